@@ -1,0 +1,25 @@
+# Third-party libraries, all from Debian packages (scripts/install-deps). Nothing is fetched.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(fmt REQUIRED)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+# stb ships as headers plus one shared library with the implementations (libstb).
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+find_library(STB_LIBRARY stb REQUIRED)
+add_library(critterhold_stb INTERFACE)
+target_include_directories(critterhold_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+target_link_libraries(critterhold_stb INTERFACE ${STB_LIBRARY})
+
+if(CRITTERHOLD_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(CRITTERHOLD_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+  find_package(Boost REQUIRED)
+endif()
