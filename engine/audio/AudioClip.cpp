@@ -1,0 +1,21 @@
+#include "engine/audio/AudioClip.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
+    : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _frames(0), _samples(std::move(samples)) {
+    if (sampleRate < 1) throw std::invalid_argument("Audio clip \"" + _name + "\": sample rate must be positive");
+    if (channels < 1) throw std::invalid_argument("Audio clip \"" + _name + "\": channel count must be positive");
+    if (_samples.size() % static_cast<size_t>(channels) != 0)
+        throw std::invalid_argument("Audio clip \"" + _name + "\": sample data is not a whole number of frames");
+    _frames = _samples.size() / static_cast<size_t>(channels);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int sampleRate, int channels,
+                                                   std::vector<float> samples) {
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, std::move(samples));
+}
+
+} // namespace Engine

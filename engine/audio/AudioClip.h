@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Decoded sound: interleaved float samples in -1..1. Immutable once built, so the mixer's
+// thread can read it while the game holds it; share it as std::shared_ptr<const AudioClip>.
+class AudioClip {
+public:
+    // Throws std::invalid_argument for a sample rate or channel count below 1, or sample
+    // data that is not a whole number of frames.
+    AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+
+    static std::shared_ptr<const AudioClip> Create(std::string name, int sampleRate, int channels,
+                                                   std::vector<float> samples);
+
+    const std::string& Name() const { return _name; }
+    int Frequency() const { return _sampleRate; }
+    int Channels() const { return _channels; }
+    size_t Frames() const { return _frames; }
+    // Seconds.
+    double Length() const { return static_cast<double>(_frames) / _sampleRate; }
+    const std::vector<float>& Samples() const { return _samples; }
+
+    // The sample of one channel at a frame; channels past the clip's last repeat it (mono
+    // plays on both speakers).
+    float Sample(size_t frame, int channel) const {
+        int c = channel < _channels ? channel : _channels - 1;
+        return _samples[frame * static_cast<size_t>(_channels) + static_cast<size_t>(c)];
+    }
+
+private:
+    std::string _name;
+    int _sampleRate;
+    int _channels;
+    size_t _frames;
+    std::vector<float> _samples;
+};
+
+} // namespace Engine
