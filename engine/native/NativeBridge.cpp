@@ -1,0 +1,114 @@
+#include "engine/native/NativeBridge.h"
+
+#include "engine/core/Log.h"
+
+#include <mutex>
+#include <sys/utsname.h>
+
+namespace Engine {
+namespace {
+
+constexpr int DesktopSdkVersion = 33;
+
+struct BridgeState {
+    std::mutex Mutex;
+    std::vector<VibrationRequest> Vibrations;
+    std::vector<std::string> Urls;
+    int Sdk = DesktopSdkVersion;
+    NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+};
+
+BridgeState& State() {
+    static BridgeState state;
+    return state;
+}
+
+void Record(VibrationRequest request) {
+    auto& state = State();
+    std::lock_guard lock(state.Mutex);
+    state.Vibrations.push_back(std::move(request));
+}
+
+} // namespace
+
+void Vibrator::Vibrate(int64_t milliseconds) { Record({{milliseconds}, {}, -1, false}); }
+
+void Vibrator::Vibrate(const std::vector<int64_t>& pattern, int repeat) { Record({pattern, {}, repeat, false}); }
+
+void Vibrator::OneShot(int64_t milliseconds, int amplitude) { Record({{milliseconds}, {amplitude}, -1, false}); }
+
+void Vibrator::Waveform(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes, int repeat) {
+    Record({timings, amplitudes, repeat, false});
+}
+
+void Vibrator::Cancel() { Record({{}, {}, -1, true}); }
+
+void Vibrator::DefaultVibration() { Vibrate(400); }
+
+std::vector<VibrationRequest> Vibrator::Requests() {
+    auto& state = State();
+    std::lock_guard lock(state.Mutex);
+    return state.Vibrations;
+}
+
+void Vibrator::ClearRequests() {
+    auto& state = State();
+    std::lock_guard lock(state.Mutex);
+    state.Vibrations.clear();
+}
+
+int NativeBridge::SdkVersion() {
+    auto& state = State();
+    std::lock_guard lock(state.Mutex);
+    return state.Sdk;
+}
+
+void NativeBridge::SetSdkVersion(int version) {
+    auto& state = State();
+    std::lock_guard lock(state.Mutex);
+    state.Sdk = version;
+}
+
+std::string NativeBridge::SystemVersion() {
+    utsname name{};
+    if (uname(&name) != 0) return "Linux";
+    return std::string(name.sysname) + " " + name.release;
+}
+
+NetworkReachability NativeBridge::InternetReachability() {
+    auto& state = State();
+    std::lock_guard lock(state.Mutex);
+    return state.Reachability;
+}
+
+void NativeBridge::SetInternetReachability(NetworkReachability reachability) {
+    auto& state = State();
+    std::lock_guard lock(state.Mutex);
+    state.Reachability = reachability;
+}
+
+void NativeBridge::OpenURL(std::string_view url) {
+    {
+        auto& state = State();
+        std::lock_guard lock(state.Mutex);
+        state.Urls.emplace_back(url);
+    }
+    Log::Info("Open URL: " + std::string(url));
+}
+
+std::vector<std::string> NativeBridge::OpenedURLs() {
+    auto& state = State();
+    std::lock_guard lock(state.Mutex);
+    return state.Urls;
+}
+
+void NativeBridge::Reset() {
+    auto& state = State();
+    std::lock_guard lock(state.Mutex);
+    state.Vibrations.clear();
+    state.Urls.clear();
+    state.Sdk = DesktopSdkVersion;
+    state.Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+} // namespace Engine
