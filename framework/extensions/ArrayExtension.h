@@ -84,6 +84,25 @@ struct ArrayExtension {
         return array[Detail::LoopedIndex(array.size(), index)];
     }
 
+    // The item at a uniform index from a new generator seeded with the seed (from the clock when it is 0);
+    // an empty array is an out-of-range error.
+    template <typename T>
+    static const T& GetRandom(const std::vector<T>& array, int seed = 0) {
+        return array[Detail::RandomIndex(array.size(), seed)];
+    }
+
+    // The default value for an empty array, the only item of a one-item array, else GetRandom.
+    template <typename T>
+    static T SafeGetRandom(const std::vector<T>& array, T defaultValue = T{}, int seed = 0) {
+        if (array.empty()) return defaultValue;
+        if (array.size() == 1) return array.front();
+        return GetRandom(array, seed);
+    }
+    template <typename T>
+    static T SafeGetRandom(const std::vector<T>* array, T defaultValue = T{}, int seed = 0) {
+        return array != nullptr ? SafeGetRandom(*array, std::move(defaultValue), seed) : defaultValue;
+    }
+
     // A new array one longer, with the item last.
     template <typename T, typename U>
     static std::vector<T> Append(const std::vector<T>& array, U&& item) {

@@ -1,5 +1,7 @@
 #include "framework/extensions/CorvaneMath.h"
 
+#include "engine/random/Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -86,6 +88,10 @@ Engine::Vector3 CorvaneMath::GetNormalByAngleY(float angle) {
     const float radians = angle * 0.017453292f;
     return {std::cos(radians), 0.0f, std::sin(radians)};
 }
+
+float CorvaneMath::RandomNegative(float value) { return RandomBoolean() ? value : -value; }
+
+bool CorvaneMath::RandomBoolean() { return Engine::Random::Value() >= 0.5f; }
 
 float CorvaneMath::RoundTo(float value, float precision) { return std::nearbyint(value * precision) / precision; }
 

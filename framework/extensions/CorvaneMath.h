@@ -36,6 +36,10 @@ public:
     // (cos, 0, sin) of an angle in degrees.
     static Engine::Vector3 GetNormalByAngleY(float angle);
 
+    // value or -value, by a coin flip on the engine's global generator.
+    static float RandomNegative(float value = 1.0f);
+    static bool RandomBoolean();
+
     // Rounds to 1/precision steps (precision 10 rounds to tenths), an exact half going to the even step.
     static float RoundTo(float value, float precision);
     static Engine::Vector3 RoundTo(const Engine::Vector3& vector, float precision);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/random/SeededRandom.h"
 #include "framework/extensions/TypeText.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -29,6 +31,16 @@ inline std::size_t ClampedIndex(std::size_t count, int index) {
 }
 
 inline bool InRange(std::size_t count, int index) { return index >= 0 && static_cast<std::size_t>(index) < count; }
+
+// A new generator for one draw: seeded with the seed, or from the clock when the seed is 0.
+inline Engine::SeededRandom MakeGenerator(int seed) { return seed == 0 ? Engine::SeededRandom() : Engine::SeededRandom(seed); }
+
+// A uniform index in [0, count); an empty collection is an out-of-range error.
+inline std::size_t RandomIndex(std::size_t count, int seed) {
+    if (count == 0) throw std::out_of_range("GetRandom of an empty collection");
+    Engine::SeededRandom random = MakeGenerator(seed);
+    return static_cast<std::size_t>(random.Next(static_cast<int>(count)));
+}
 
 template <typename T>
 concept Disposable = requires(T& item) { item->Dispose(); };
@@ -134,6 +146,36 @@ struct ListExtensions {
     static T GetLooped(const std::vector<T>& list, int index) {
         if (list.empty()) return T{};
         return list[Detail::LoopedIndex(list.size(), index)];
+    }
+
+    // The item at a uniform index from a new generator seeded with the seed (from the clock when it is 0);
+    // an empty list is an out-of-range error.
+    template <typename T>
+    static const T& GetRandom(const std::vector<T>& list, int seed = 0) {
+        return list[Detail::RandomIndex(list.size(), seed)];
+    }
+
+    template <typename T>
+    static T SafeGetRandom(const std::vector<T>& list, T defaultValue = T{}, int seed = 0) {
+        return list.empty() ? defaultValue : GetRandom(list, seed);
+    }
+    template <typename T>
+    static T SafeGetRandom(const std::vector<T>* list, T defaultValue = T{}, int seed = 0) {
+        return list != nullptr ? SafeGetRandom(*list, std::move(defaultValue), seed) : defaultValue;
+    }
+
+    // Fisher-Yates from the end, in place; returns the same list. Without a seed the generator is
+    // seeded from the clock.
+    template <typename T>
+    static std::vector<T>& Shuffle(std::vector<T>& list, std::optional<int> seed = std::nullopt) {
+        Engine::SeededRandom random = seed.has_value() ? Engine::SeededRandom(*seed) : Engine::SeededRandom();
+        std::size_t m = list.size();
+        while (m > 1) {
+            const auto k = static_cast<std::size_t>(random.Next(static_cast<int>(m)));
+            --m;
+            std::swap(list[k], list[m]);
+        }
+        return list;
     }
 
     template <typename T, typename U>
