@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/resources/Wav.h"
+
 #include <stdexcept>
 
 namespace Engine {
@@ -16,6 +18,10 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int sampleRate, int channels,
                                                    std::vector<float> samples) {
     return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, const WavData& wav) {
+    return Create(std::move(name), wav.SampleRate, wav.Channels, wav.Samples);
 }
 
 } // namespace Engine

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+struct WavData;
+
 // Decoded sound: interleaved float samples in -1..1. Immutable once built, so the mixer's
 // thread can read it while the game holds it; share it as std::shared_ptr<const AudioClip>.
 class AudioClip {
@@ -16,6 +18,8 @@ public:
 
     static std::shared_ptr<const AudioClip> Create(std::string name, int sampleRate, int channels,
                                                    std::vector<float> samples);
+    // A clip of decoded WAV data; throws std::invalid_argument as the constructor does.
+    static std::shared_ptr<const AudioClip> FromWav(std::string name, const WavData& wav);
 
     const std::string& Name() const { return _name; }
     int Frequency() const { return _sampleRate; }

@@ -20,15 +20,6 @@ std::vector<float> Mix(AudioMixer& mixer, int frames, int rate = 100) {
     return out;
 }
 
-TEST(AudioClip, RejectsMalformedData) {
-    EXPECT_THROW(AudioClip("a", 0, 1, {0.0f}), std::invalid_argument);
-    EXPECT_THROW(AudioClip("a", 44100, 0, {0.0f}), std::invalid_argument);
-    EXPECT_THROW(AudioClip("a", 44100, 2, {0.0f, 0.0f, 0.0f}), std::invalid_argument);
-    AudioClip ok("ok", 4, 2, std::vector<float>(16, 0.0f));
-    EXPECT_EQ(ok.Frames(), 8u);
-    EXPECT_DOUBLE_EQ(ok.Length(), 2.0);
-}
-
 TEST(AudioMixer, MixesMonoOnBothSpeakersAndStopsAtTheEnd) {
     AudioMixer mixer;
     VoiceId v = mixer.CreateVoice("hero");

@@ -1,0 +1,37 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/resources/Wav.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+TEST(AudioClip, RejectsMalformedData) {
+    EXPECT_THROW(AudioClip("a", 0, 1, {0.0f}), std::invalid_argument);
+    EXPECT_THROW(AudioClip("a", 44100, 0, {0.0f}), std::invalid_argument);
+    EXPECT_THROW(AudioClip("a", 44100, 2, {0.0f, 0.0f, 0.0f}), std::invalid_argument);
+    AudioClip ok("ok", 4, 2, std::vector<float>(16, 0.0f));
+    EXPECT_EQ(ok.Frames(), 8u);
+    EXPECT_DOUBLE_EQ(ok.Length(), 2.0);
+    EXPECT_FLOAT_EQ(AudioClip("mono", 4, 1, {0.5f}).Sample(0, 1), 0.5f); // mono on the right too
+}
+
+TEST(AudioClip, ComesFromDecodedWav) {
+    WavData wav;
+    wav.SampleRate = 22050;
+    wav.Channels = 2;
+    wav.Samples = {0.0f, 0.5f, -0.5f, 0.25f};
+    auto decoded = DecodeWav(EncodeWav(wav, 16));
+    ASSERT_TRUE(decoded.has_value());
+    auto clip = AudioClip::FromWav("gem", *decoded);
+    EXPECT_EQ(clip->Name(), "gem");
+    EXPECT_EQ(clip->Frequency(), 22050);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(clip->Frames(), 2u);
+    EXPECT_NEAR(clip->Sample(0, 1), 0.5f, 1e-3f);
+    EXPECT_THROW(AudioClip::FromWav("empty", WavData{}), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Engine
