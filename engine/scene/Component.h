@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+
+// Defined by the physics layer (engine/physics); the core only passes them to the hooks.
+class Collider;
+class Collision;
+
+class GameObject;
+class Transform;
+
+// Base of every component. Component authors derive from Behaviour<T> (below), write their data
+// and override the hooks they need. All hooks run on the main thread; an exception escaping a
+// hook is logged as an error naming the component and the frame goes on.
+//
+// Life cycle: Awake once, when the object is first active in the hierarchy (also when the
+// component itself is disabled); OnEnable / OnDisable whenever "active in hierarchy and
+// enabled" changes; Start once, before the first FixedUpdate / Update / LateUpdate it gets;
+// OnDestroy once when destroyed, if Awake ran.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+    const std::string& Tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // A disabled component gets no frame calls; its routines keep running (they stop when the
+    // object is deactivated or the component destroyed). A Transform is always enabled.
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Stops every frame routine this component hosts.
+    void StopAllCoroutines();
+
+    // The demangled C++ type, e.g. "Game::HeroView"; used in error lines.
+    std::string TypeName() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Life-cycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}
+    // Application events, sent to every awake component on an object active in the hierarchy,
+    // enabled or not.
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+    // Physics callbacks, sent by the physics layer to the components of the objects involved.
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+
+    // A copy of this component for a cloned object; null when the type cannot be copied
+    // (Instantiate then logs an error and leaves it out). Behaviour<T> implements it.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+protected:
+    Component() = default;
+    // Copies the author's data only: the copy belongs to no object and has run no hook.
+    Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Object;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableCalled = false; // OnEnable ran and OnDisable has not yet
+    bool _startQueued = false;
+    bool _destroying = false;
+    size_t _registryIndex = 0;
+};
+
+// The one short declaration of a component type:
+//     class Spinner : public Engine::Behaviour<Spinner> { public: float Speed = 90; void Update() override; };
+// Base lets a component derive from another component type: Behaviour<GameContext, ContextBase>.
+// Instantiate clones components through their copy constructor.
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        if constexpr (std::is_copy_constructible_v<Derived>) {
+            return std::unique_ptr<Component>(new Derived(static_cast<const Derived&>(*this)));
+        } else {
+            return nullptr;
+        }
+    }
+};
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#include "engine/scene/SystemRegistry.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace Engine {
+
+const char* ToString(FramePhase phase) {
+    switch (phase) {
+    case FramePhase::FrameStart: return "FrameStart";
+    case FramePhase::Physics: return "Physics";
+    case FramePhase::FixedStepLate: return "FixedStepLate";
+    case FramePhase::Input: return "Input";
+    case FramePhase::AsyncLoads: return "AsyncLoads";
+    case FramePhase::CameraRig: return "CameraRig";
+    case FramePhase::Render: return "Render";
+    case FramePhase::Audio: return "Audio";
+    case FramePhase::FrameEnd: return "FrameEnd";
+    }
+    return "?";
+}
+
+SystemRegistry::~SystemRegistry() { Clear(); }
+
+SystemRegistry& SystemRegistry::Current() { return World::Current().Systems(); }
+
+int SystemRegistry::Register(FramePhase phase, std::string name, Step step, int order) {
+    int id = _nextId++;
+    Entry entry{id, phase, std::move(name), order, std::make_shared<Step>(std::move(step))};
+    auto at = std::upper_bound(_steps.begin(), _steps.end(), entry, [](const Entry& a, const Entry& b) {
+        if (a.Phase != b.Phase) return a.Phase < b.Phase;
+        return a.Order < b.Order;
+    });
+    _steps.insert(at, std::move(entry));
+    return id;
+}
+
+void SystemRegistry::Unregister(int id) {
+    _steps.erase(std::remove_if(_steps.begin(), _steps.end(), [id](const Entry& e) { return e.Id == id; }),
+                 _steps.end());
+}
+
+bool SystemRegistry::HasSteps(FramePhase phase) const {
+    return std::any_of(_steps.begin(), _steps.end(), [phase](const Entry& e) { return e.Phase == phase; });
+}
+
+void SystemRegistry::Run(FramePhase phase) {
+    // A snapshot: steps may register or unregister steps while they run.
+    std::vector<std::pair<std::string, std::shared_ptr<Step>>> run;
+    for (auto& entry : _steps)
+        if (entry.Phase == phase) run.emplace_back(entry.Name, entry.Call);
+    for (auto& [name, step] : run) {
+        try {
+            if (*step) (*step)();
+        } catch (const std::exception& e) {
+            Log::Error("Exception in system step '" + name + "' (" + ToString(phase) + "): " + e.what());
+        } catch (...) {
+            Log::Error("Exception in system step '" + name + "' (" + ToString(phase) + ")");
+        }
+    }
+}
+
+void SystemRegistry::Clear() {
+    _steps.clear();
+    while (!_systems.empty()) _systems.pop_back();
+}
+
+} // namespace Engine
