@@ -21,8 +21,7 @@ void Random::InitState(int seed) {
 }
 
 float Random::Value() {
-    // 24 bits over 2^24 - 1 steps: 0 and 1 are both reachable, every step exact in float.
-    return static_cast<float>(Generator().NextUInt() >> 8) * (1.0f / 16777215.0f);
+    return InclusiveUnit(Generator().NextUInt());
 }
 
 float Random::Range(float min, float max) {

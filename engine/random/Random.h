@@ -18,6 +18,9 @@ public:
     // Uniform in [0, 1], both ends included.
     static float Value();
 
+    // Maps 32 random bits onto [0, 1]: the top 24 bits over 2^24 - 1 steps, so both ends occur.
+    static float InclusiveUnit(uint32_t bits) { return static_cast<float>(bits >> 8) / 16777215.0f; }
+
     // The whole generator state, to save and restore a sequence.
     struct State {
         uint64_t Value;

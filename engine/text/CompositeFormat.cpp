@@ -47,7 +47,6 @@ std::string FormatComposite(std::string_view pattern, std::span<const FormatArg>
         }
         // A format item: {index[,alignment][:pattern]}
         ++i;
-        SkipSpaces(pattern, i);
         if (i >= pattern.size() || pattern[i] < '0' || pattern[i] > '9') Invalid();
         int index = 0;
         while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9') {

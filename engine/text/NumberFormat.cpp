@@ -179,7 +179,7 @@ std::string Standard(const FormatArg& value, char letter, int precision) {
     case 'X':
         if (!IsInteger(value)) throw FormatError("Format specifier was invalid.");
         return Hexadecimal(value, precision < 0 ? 1 : precision, letter == 'X');
-    case 'F': return Fixed(d, precision < 0 ? (IsInteger(value) ? 0 : 2) : precision, false);
+    case 'F': return Fixed(d, precision < 0 ? 2 : precision, false);
     case 'N': return Fixed(d, precision < 0 ? 2 : precision, true);
     case 'P': {
         d.Shift(2);
