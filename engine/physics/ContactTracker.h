@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/physics/PhysicsTypes.h"
+
+#include <vector>
+
+namespace Engine {
+
+// Turns the pairs touching at each step into enter / stay / exit lists by comparing them with the
+// previous step. All lists are sorted by pair (lower id first), which is creation order.
+class ContactTracker {
+public:
+    struct Changes {
+        std::vector<ColliderPair> Entered;
+        std::vector<ColliderPair> Stayed;
+        std::vector<ColliderPair> Exited;
+    };
+
+    // `current` need not be sorted or unique.
+    const Changes& Update(std::vector<ColliderPair> current);
+    // Drops every pair with this collider without reporting an exit: a collider switched off,
+    // deactivated or destroyed leaves its contacts silently, and enters again when it comes back.
+    void Forget(PhysicsId collider);
+    const std::vector<ColliderPair>& Touching() const { return _touching; }
+    void Clear();
+
+private:
+    std::vector<ColliderPair> _touching;
+    Changes _changes;
+};
+
+} // namespace Engine
