@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/resources/Wav.h"
+#include "engine/app/StartupHooks.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -16,6 +19,9 @@
 
 namespace Engine {
 namespace ResourcesDetail {
+
+void EnsurePumpInCurrentRuntime();
+
 namespace {
 
 struct Key {
@@ -45,8 +51,8 @@ struct State {
     std::map<Key, AnyPtr> Cache;
     std::map<std::string, Registration> Registered;
     std::multimap<std::type_index, Loader> Loaders;
-    std::vector<std::shared_ptr<RequestState>> Pending;
-    int64_t Frame = 0;
+    std::vector<std::shared_ptr<ResourceRequestBase>> Pending;
+    int64_t Pumps = 0;
     bool BuiltInsAdded = false;
 };
 
@@ -58,6 +64,12 @@ State& GetState() {
     if (!state.BuiltInsAdded) {
         state.BuiltInsAdded = true;
         AddBuiltInLoaders(state);
+        // Requests made before a runtime existed are pumped by the first one that starts.
+        StartupHooks::Add("Resources async loads", [] {
+            auto& s = GetState();
+            std::lock_guard hookLock(s.Mutex);
+            if (!s.Pending.empty()) EnsurePumpInCurrentRuntime();
+        });
     }
     return state;
 }
@@ -176,6 +188,14 @@ AnyPtr LoadLocked(State& state, std::type_index type, const std::string& typeNam
     }
     const std::filesystem::path root = ContentDirectoryLocked(state);
     const std::string extension = std::filesystem::path(path).extension().string();
+    // "Hats/Cap.png" and "Hats/Cap" name one asset: cache it under the path without its extension.
+    for (auto it = begin; it != end && !extension.empty(); ++it) {
+        for (const auto& ext : it->second.Extensions) {
+            if (ext != extension) continue;
+            key.Path = path.substr(0, path.size() - extension.size());
+            if (auto cached = state.Cache.find(key); cached != state.Cache.end()) return cached->second;
+        }
+    }
     for (auto it = begin; it != end; ++it) {
         std::vector<std::filesystem::path> candidates;
         for (const auto& ext : it->second.Extensions)
@@ -258,12 +278,40 @@ void RegisterLoader(std::type_index type, std::vector<std::string> extensions, L
     AddLoader(state, type, std::move(extensions), std::move(load));
 }
 
-std::shared_ptr<RequestState> LoadAsync(std::type_index type, const std::string& typeName, std::string_view path) {
+// Runs the pump in the AsyncLoads phase of the runtime that owns it.
+class AsyncLoadSystem {
+public:
+    explicit AsyncLoadSystem(SystemRegistry& registry) {
+        registry.Register(FramePhase::AsyncLoads, "Resources async loads", [] { Resources::PumpAsync(); });
+    }
+};
+
+void EnsurePumpInCurrentRuntime() {
+    World* world = World::TryCurrent();
+    if (world == nullptr) return;
+    SystemRegistry& systems = world->Systems();
+    if (systems.Get<AsyncLoadSystem>() == nullptr) systems.Add<AsyncLoadSystem>(systems);
+}
+
+bool AsyncAccess::Ready(const ResourceRequestBase& request, const void* world, int64_t frame, int64_t pumps) {
+    // Inside a runtime: made on an earlier frame (or under a runtime that is gone).
+    if (world != nullptr) return request._world != world || request._frame < frame;
+    return request._pump < pumps;
+}
+
+void AsyncAccess::Finish(ResourceRequestBase& request) {
+    request._asset = Load(request._type, request._typeName, request._path);
+    request.Complete();
+}
+
+void AsyncAccess::Enqueue(std::shared_ptr<ResourceRequestBase> request) {
     auto& state = GetState();
     std::lock_guard lock(state.Mutex);
-    auto request = std::make_shared<RequestState>(RequestState{type, typeName, std::string(path), state.Frame, false, nullptr});
-    state.Pending.push_back(request);
-    return request;
+    request->_world = World::TryCurrent();
+    request->_frame = Time::FrameCount();
+    request->_pump = state.Pumps;
+    state.Pending.push_back(std::move(request));
+    EnsurePumpInCurrentRuntime();
 }
 
 bool UnloadAsset(const void* asset) {
@@ -332,9 +380,11 @@ bool Resources::Unload(std::string_view path) {
     std::string normal = NormalizePath(path);
     auto& state = GetState();
     std::lock_guard lock(state.Mutex);
+    const std::string extension = std::filesystem::path(normal).extension().string();
+    const std::string stem = normal.substr(0, normal.size() - extension.size());
     bool found = false;
     for (auto it = state.Cache.begin(); it != state.Cache.end();) {
-        if (it->first.Path == normal) {
+        if (it->first.Path == normal || it->first.Path == stem) {
             it = state.Cache.erase(it);
             found = true;
         } else {
@@ -352,24 +402,23 @@ void Resources::UnloadAll() {
 
 void Resources::PumpAsync() {
     auto& state = GetState();
-    std::vector<std::shared_ptr<RequestState>> ready;
+    std::vector<std::shared_ptr<ResourceRequestBase>> ready;
     {
         std::lock_guard lock(state.Mutex);
+        const void* world = World::TryCurrent();
+        const int64_t frame = Time::FrameCount();
         auto& pending = state.Pending;
         for (auto it = pending.begin(); it != pending.end();) {
-            if ((*it)->Frame < state.Frame) {
+            if (AsyncAccess::Ready(**it, world, frame, state.Pumps)) {
                 ready.push_back(*it);
                 it = pending.erase(it);
             } else {
                 ++it;
             }
         }
-        ++state.Frame;
+        ++state.Pumps;
     }
-    for (auto& request : ready) {
-        request->Asset = ResourcesDetail::Load(request->Type, request->TypeName, request->Path);
-        request->Done = true;
-    }
+    for (auto& request : ready) AsyncAccess::Finish(*request);
 }
 
 size_t Resources::PendingRequests() {
@@ -384,7 +433,6 @@ void Resources::Reset() {
     state.ContentDirectory.reset();
     state.Cache.clear();
     state.Registered.clear();
-    state.Loaders.clear();
     state.Pending.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/resources/Assets.h"
+#include "engine/routines/AsyncOperation.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,51 +15,60 @@
 
 namespace Engine {
 
+class ResourceRequestBase;
+
 namespace ResourcesDetail {
+struct AsyncAccess;
 
 using AnyPtr = std::shared_ptr<void>;
 using LoadFunc = std::function<AnyPtr(std::span<const uint8_t> bytes, std::string& error)>;
 using FactoryFunc = std::function<AnyPtr()>;
-
-struct RequestState {
-    std::type_index Type;
-    std::string TypeName;
-    std::string Path;
-    int64_t Frame = 0;
-    bool Done = false;
-    AnyPtr Asset;
-};
 
 std::string TypeName(const std::type_info& type);
 AnyPtr Load(std::type_index type, const std::string& typeName, std::string_view path);
 void Register(std::type_index type, const std::string& typeName, std::string_view path, AnyPtr asset);
 void RegisterFactory(std::type_index type, const std::string& typeName, std::string_view path, FactoryFunc factory);
 void RegisterLoader(std::type_index type, std::vector<std::string> extensions, LoadFunc load);
-std::shared_ptr<RequestState> LoadAsync(std::type_index type, const std::string& typeName, std::string_view path);
 bool UnloadAsset(const void* asset);
 
 } // namespace ResourcesDetail
 
-// An asynchronous load: done on a later frame than the one that asked, when the frame's
-// async phase runs (Resources::PumpAsync). Asset() is empty until then, and after a failed load.
-class ResourceRequestBase {
+// An asynchronous load: it completes on a later frame than the one that asked, in the frame's
+// AsyncLoads phase, before frame routines resume (so a routine that co_awaits it, or polls
+// IsDone, goes on in that same frame). Asset() is empty until then, and after a failed load.
+class ResourceRequestBase : public AsyncOperation {
 public:
-    explicit ResourceRequestBase(std::shared_ptr<ResourcesDetail::RequestState> state) : _state(std::move(state)) {}
-    virtual ~ResourceRequestBase() = default;
-    bool IsDone() const { return _state->Done; }
-    float Progress() const { return _state->Done ? 1.0f : 0.0f; }
-    const std::string& Path() const { return _state->Path; }
+    ResourceRequestBase(std::type_index type, std::string typeName, std::string path)
+        : _type(type), _typeName(std::move(typeName)), _path(std::move(path)) {}
+    const std::string& Path() const { return _path; }
+
+private:
+    friend struct ResourcesDetail::AsyncAccess;
+    std::type_index _type;
+    std::string _typeName;
+    std::string _path;
+    const void* _world = nullptr;
+    int64_t _frame = 0;
+    int64_t _pump = 0;
 
 protected:
-    std::shared_ptr<ResourcesDetail::RequestState> _state;
+    ResourcesDetail::AnyPtr _asset;
 };
 
 template <typename T>
 class ResourceRequest : public ResourceRequestBase {
 public:
     using ResourceRequestBase::ResourceRequestBase;
-    std::shared_ptr<T> Asset() const { return std::static_pointer_cast<T>(_state->Asset); }
+    std::shared_ptr<T> Asset() const { return std::static_pointer_cast<T>(_asset); }
 };
+
+namespace ResourcesDetail {
+struct AsyncAccess {
+    static void Enqueue(std::shared_ptr<ResourceRequestBase> request);
+    static bool Ready(const ResourceRequestBase& request, const void* world, int64_t frame, int64_t pumps);
+    static void Finish(ResourceRequestBase& request);
+};
+} // namespace ResourcesDetail
 
 // Assets by path, from the content folder or built in code. A path is relative to the content
 // folder, written with "/" and without its extension ("Hats/Cap" finds Hats/Cap.png for an
@@ -84,8 +94,10 @@ public:
 
     template <typename T>
     static std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string_view path) {
-        return std::make_shared<ResourceRequest<T>>(
-            ResourcesDetail::LoadAsync(typeid(T), ResourcesDetail::TypeName(typeid(T)), path));
+        auto request =
+            std::make_shared<ResourceRequest<T>>(typeid(T), ResourcesDetail::TypeName(typeid(T)), std::string(path));
+        ResourcesDetail::AsyncAccess::Enqueue(request);
+        return request;
     }
 
     // An asset built in code, under a path; replaces an earlier registration of that path.
@@ -122,7 +134,9 @@ public:
     }
     static void UnloadAll();
 
-    // The frame's async phase: completes the requests made on earlier frames.
+    // The frame's async phase: completes the requests made on earlier frames. A running
+    // runtime calls it in its AsyncLoads phase (registered with the first request); code without
+    // a runtime calls it once per step, and a request then completes at the pump after the next.
     static void PumpAsync();
     static size_t PendingRequests();
 
