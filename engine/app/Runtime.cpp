@@ -26,9 +26,11 @@ Runtime::Runtime(RuntimeOptions options) {
     _app.Headless = options.Headless;
     g_current = this;
     TimeState::SetCurrent(&_time);
+    RoutineScheduler::SetCurrent(&_scheduler);
     try {
         _world = std::make_unique<World>();
     } catch (...) {
+        RoutineScheduler::SetCurrent(nullptr);
         TimeState::SetCurrent(nullptr);
         g_current = nullptr;
         throw;
@@ -38,6 +40,8 @@ Runtime::Runtime(RuntimeOptions options) {
 Runtime::~Runtime() {
     Shutdown();
     _world.reset();
+    _scheduler.Shutdown();
+    RoutineScheduler::SetCurrent(nullptr);
     TimeState::SetCurrent(nullptr);
     if (g_current == this) g_current = nullptr;
 }
@@ -72,6 +76,7 @@ void Runtime::RunFrame() {
         world.RunFixedUpdate();
         systems.Run(FramePhase::Physics);
         systems.Run(FramePhase::FixedStepLate);
+        _scheduler.RunFixedStepWaits();
         _time.SetInFixedStep(false);
     }
 
@@ -81,6 +86,8 @@ void Runtime::RunFrame() {
 
     systems.Run(FramePhase::AsyncLoads);
     world.UpdateSceneOperations();
+    _scheduler.RunPosted();
+    _scheduler.RunFrameWaits();
 
     world.RunStartPass();
     world.RunLateUpdate();
@@ -88,6 +95,8 @@ void Runtime::RunFrame() {
     systems.Run(FramePhase::CameraRig);
     systems.Run(FramePhase::Render);
     systems.Run(FramePhase::Audio);
+
+    _scheduler.RunEndOfFrameWaits();
 
     systems.Run(FramePhase::FrameEnd);
 
@@ -138,7 +147,11 @@ void Runtime::Shutdown() {
     if (_shutDown) return;
     if (_app.QuitRequested) SendQuit();
     _shutDown = true;
+    // Tasks first, while the objects their frames may touch still exist; then the objects
+    // (their routines stop with them); then tasks started by hooks during that teardown.
+    _scheduler.Shutdown();
     _world->Shutdown();
+    _scheduler.Shutdown();
 }
 
 } // namespace Engine

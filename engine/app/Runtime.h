@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Scheduler.h"
 #include "engine/scene/SystemRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -59,6 +60,7 @@ public:
     World& GetWorld() { return *_world; }
     SystemRegistry& Systems() { return _world->Systems(); }
     TimeState& GetTime() { return _time; }
+    RoutineScheduler& Scheduler() { return _scheduler; }
     Clock& GetClock() { return *_clock; }
     // The manual clock, or null with a real clock.
     ManualClock* GetManualClock() { return _manualClock; }
@@ -81,6 +83,7 @@ public:
 
 private:
     TimeState _time;
+    RoutineScheduler _scheduler;
     std::unique_ptr<Clock> _clock;
     ManualClock* _manualClock = nullptr;
     AppState _app;

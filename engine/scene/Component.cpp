@@ -42,6 +42,12 @@ std::string Component::TypeName() const {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 
-void Component::StopAllCoroutines() {}
+std::string Component::RoutineHostDescription() const { return TypeName() + " on '" + Name() + "'"; }
+
+bool Component::CanStartCoroutines(std::string& reason) const {
+    if (_gameObject && _gameObject->ActiveInHierarchy() && !_destroying) return true;
+    reason = "Coroutine couldn't be started because the game object '" + Name() + "' is inactive!";
+    return false;
+}
 
 } // namespace Engine

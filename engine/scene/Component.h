@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ class Transform;
 // component itself is disabled); OnEnable / OnDisable whenever "active in hierarchy and
 // enabled" changes; Start once, before the first FixedUpdate / Update / LateUpdate it gets;
 // OnDestroy once when destroyed, if Awake ran.
-class Component : public Object {
+class Component : public Object, public RoutineHost {
 public:
     ~Component() override;
 
@@ -40,9 +41,6 @@ public:
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
-
-    // Stops every frame routine this component hosts.
-    void StopAllCoroutines();
 
     // The demangled C++ type, e.g. "Game::HeroView"; used in error lines.
     std::string TypeName() const;
@@ -80,14 +78,21 @@ public:
     virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
 
+    // Frame routines (RoutineHost): StartCoroutine runs the first step at once; the routines
+    // stop when the object is deactivated or the component destroyed (not when it is disabled).
+    // Starting one on an object that is not active in the hierarchy logs an error.
+    std::string RoutineHostDescription() const override;
+
     // A copy of this component for a cloned object; null when the type cannot be copied
     // (Instantiate then logs an error and leaves it out). Behaviour<T> implements it.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
 protected:
     Component() = default;
-    // Copies the author's data only: the copy belongs to no object and has run no hook.
-    Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+    // Copies the author's data only: the copy belongs to no object, hosts no routine and has
+    // run no hook.
+    Component(const Component& other) : Object(other), RoutineHost(other), _enabled(other._enabled) {}
+    bool CanStartCoroutines(std::string& reason) const override;
 
 private:
     friend class GameObject;

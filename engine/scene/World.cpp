@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Log.h"
+#include "engine/routines/Scheduler.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 
@@ -272,6 +273,11 @@ void World::DestroyComponentNow(Component& c) {
         }
 }
 
+bool World::CanFreeNow() const {
+    RoutineScheduler* scheduler = RoutineScheduler::TryCurrent();
+    return !_inFrame && _callbackDepth == 0 && !(scheduler && scheduler->IsRunningStep());
+}
+
 void World::Bury(std::unique_ptr<Object> object) {
     _buried.push_back(std::move(object));
     if (CanFreeNow()) FreeBuried();
@@ -304,7 +310,7 @@ void World::RunDeferredDestruction() {
         _components.resize(out);
         _componentHoles = 0;
     }
-    if (_callbackDepth == 0) FreeBuried();
+    if (CanFreeNow()) FreeBuried();
 }
 
 void World::Shutdown() {

@@ -93,7 +93,7 @@ private:
     void Deactivate(GameObject& object);
     template <class F>
     void SendToAwake(const char* hook, F call);
-    bool CanFreeNow() const { return !_inFrame && _callbackDepth == 0; }
+    bool CanFreeNow() const;
     Scene* FirstLoadedSceneExcept(const Scene* except);
     void SetActiveSceneInternal(Scene& scene);
 

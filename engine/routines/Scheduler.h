@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/routines/CancellationToken.h"
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Engine {
+
+namespace Detail {
+struct RoutineStrand;
+struct TaskPromiseBase;
+
+enum class WaitKind { NextFrame, ScaledSeconds, RealSeconds, Condition, FixedStep, EndOfFrame };
+
+// Lives inside the waiting awaiter (in the suspended coroutine frame): the scheduler writes
+// the outcome of the wait there and the awaiter reads it when the coroutine resumes.
+struct WaitState {
+    bool Canceled = false;
+    std::exception_ptr Error;
+    void Check() const {
+        if (Error) std::rethrow_exception(Error);
+        if (Canceled) throw OperationCanceledException();
+    }
+};
+
+struct WaitRequest {
+    WaitKind Kind = WaitKind::NextFrame;
+    double Seconds = 0.0;
+    std::function<bool()> Condition; // Condition: resume once it returns true
+    CancellationToken Token;
+};
+} // namespace Detail
+
+// Resumes waiting frame routines and tasks at their place in the frame (see Runtime for the
+// frame order). Waits that were registered while a queue was being processed are checked from
+// the next pass on, so no wait resumes twice in one pass and "next frame" always means the next
+// frame. Time waits compare with a tolerance of 1e-6 s, so 0.1 s at 0.05 s per frame takes two
+// frames. One per runtime; everything but Post runs on the main thread.
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // The scheduler of the current runtime; Current() throws std::logic_error when none exists.
+    static RoutineScheduler& Current();
+    static RoutineScheduler* TryCurrent();
+    static void SetCurrent(RoutineScheduler* scheduler);
+
+    // Thread-safe: runs callback on the main thread in the next routine step.
+    void Post(std::function<void()> callback);
+
+    // Frame steps, called by the runtime.
+    void RunFixedStepWaits();
+    void RunPosted();
+    void RunFrameWaits();
+    void RunEndOfFrameWaits();
+    // Drops every wait and destroys the frames of unfinished tasks (their locals are destroyed;
+    // they never resume and their continuations never run).
+    void Shutdown();
+
+    // True while a routine or task step runs on the stack (the scene keeps the memory of
+    // destroyed objects until it is over).
+    bool IsRunningStep() const { return _stepDepth > 0; }
+    int PendingWaitCount() const;
+
+    // Used by the awaiters.
+    void Register(const Detail::WaitRequest& request, Detail::WaitState* state,
+                  std::shared_ptr<Detail::RoutineStrand> strand, std::coroutine_handle<> handle,
+                  const CancellationToken& extraToken);
+    void EnterStep() { ++_stepDepth; }
+    void ExitStep() { --_stepDepth; }
+    void TrackTask(Detail::TaskPromiseBase* promise);
+    void UntrackTask(Detail::TaskPromiseBase* promise);
+
+private:
+    struct Waiter {
+        Detail::WaitKind Kind;
+        double Until;
+        int64_t Frame;
+        std::function<bool()> Condition;
+        Detail::WaitState* State;
+        std::shared_ptr<Detail::RoutineStrand> Strand;
+        std::coroutine_handle<> Handle;
+        CancellationToken Token;
+        CancellationToken ExtraToken;
+    };
+    void Process(std::vector<Waiter>& queue, bool frameQueue);
+    bool Ready(Waiter& waiter);
+    void Resume(Waiter& waiter);
+
+    std::vector<Waiter> _frameWaits;
+    std::vector<Waiter> _fixedWaits;
+    std::vector<Waiter> _endOfFrameWaits;
+    std::mutex _postMutex;
+    std::vector<std::function<void()>> _posted;
+    Detail::TaskPromiseBase* _tasks = nullptr; // intrusive list of live task frames
+    int _stepDepth = 0;
+    bool _shutDown = false;
+};
+
+// Posts work to the main thread of the current runtime (from any thread). Dropped when no
+// runtime exists.
+class MainThread {
+public:
+    static void Post(std::function<void()> callback);
+};
+
+} // namespace Engine
