@@ -25,6 +25,7 @@ Runtime::Runtime(RuntimeOptions options) {
     _app.IsEditor = options.IsEditor;
     _app.Headless = options.Headless;
     g_current = this;
+    _time.RealtimeSource = _clock.get();
     TimeState::SetCurrent(&_time);
     RoutineScheduler::SetCurrent(&_scheduler);
     try {
@@ -67,7 +68,8 @@ void Runtime::RunFrame() {
         _startupDone = true;
         StartupHooks::RunAll();
     }
-    _time.BeginFrame(_clock->NextFrameDelta(), _clock->Now());
+    double delta = _clock->NextFrameDelta();
+    _time.BeginFrame(delta, _clock->Now());
     systems.Run(FramePhase::FrameStart);
 
     while (_time.NextFixedStep()) {

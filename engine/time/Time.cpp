@@ -27,7 +27,10 @@ double Time::GameTimeAsDouble() {
 }
 float Time::UnscaledTime() { return static_cast<float>(State().UnscaledTime); }
 double Time::UnscaledTimeAsDouble() { return State().UnscaledTime; }
-float Time::RealtimeSinceStartup() { return static_cast<float>(State().Realtime); }
+float Time::RealtimeSinceStartup() {
+    auto& s = State();
+    return static_cast<float>(s.RealtimeSource ? s.RealtimeSource->Now() : s.Realtime);
+}
 float Time::FixedTime() { return static_cast<float>(State().FixedTime); }
 float Time::TimeScale() { return static_cast<float>(State().TimeScale); }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/time/Clock.h"
+
 namespace Engine {
 
 // The time of one runtime; the runtime advances it and Time's static accessors read it.
@@ -36,6 +38,8 @@ public:
     int64_t FrameCount = 0;
     int TargetFrameRate = -1;
     bool InFixedStep = false;
+    // Read by Time::RealtimeSinceStartup (Realtime, taken at the frame start, without one).
+    const Clock* RealtimeSource = nullptr;
 };
 
 } // namespace Engine
