@@ -51,7 +51,8 @@ std::filesystem::path PlayerPrefs::DataDirectory() {
 void PlayerPrefs::SetDataDirectory(std::filesystem::path directory) {
     auto& state = State();
     std::lock_guard lock(state.Mutex);
-    state.Directory = std::move(directory);
+    if (directory.empty()) state.Directory.reset();
+    else state.Directory = std::move(directory);
     state.Store.reset();
 }
 

@@ -31,7 +31,7 @@ public:
     static bool Save();
 
     // Moves the store to another folder: the store reopens there on next use; changes not
-    // saved to the previous folder are dropped.
+    // saved to the previous folder are dropped. An empty path goes back to the default folder.
     static void SetDataDirectory(std::filesystem::path directory);
     static std::filesystem::path DataDirectory();
     // The seam for file failures in tests (nullptr for the real file system); reopens the store.

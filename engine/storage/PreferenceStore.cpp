@@ -142,6 +142,7 @@ void PreferenceStore::Load() {
             return;
         }
     }
+    if (reason.size() > 200) reason = reason.substr(0, 200) + "...";
     Log::Warning("Preferences: cannot read \"" + _file.string() + "\" (" + reason +
                  "); it is kept aside and the preferences start empty");
     _unreadableInPlace = true;

@@ -1,0 +1,215 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include "StorageFixture.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+using Testing::StorageTest;
+
+TEST_F(StorageTest, RoundTripOfEveryValueType) {
+    {
+        PreferenceStore store(File);
+        store.SetString("PlayerState", R"({"_levelNumber":3,"<PlayerName>k__BackingField":"Zo\u00eb"})");
+        store.SetString("empty", "");
+        store.SetInt("CompleteEvent", -1);
+        store.SetInt("max", std::numeric_limits<int32_t>::max());
+        store.SetInt("min", std::numeric_limits<int32_t>::min());
+        store.SetFloat("OneTimeOffer_cooldown", 0.1f);
+        store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store.SetFloat("inf", -std::numeric_limits<float>::infinity());
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    PreferenceStore store(File);
+    EXPECT_EQ(store.Count(), 8u);
+    EXPECT_EQ(store.GetString("PlayerState"), R"({"_levelNumber":3,"<PlayerName>k__BackingField":"Zo\u00eb"})");
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetInt("CompleteEvent"), -1);
+    EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store.GetInt("min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(store.GetFloat("OneTimeOffer_cooldown"), 0.1f);
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+    EXPECT_EQ(store.GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Log.Count(LogType::Warning) + Log.Count(LogType::Error), 0);
+}
+
+TEST_F(StorageTest, TypedReadsFallBackToTheDefault) {
+    PreferenceStore store(File);
+    store.SetString("text", "5");
+    EXPECT_EQ(store.GetInt("text", 7), 7);
+    EXPECT_EQ(store.GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(store.GetString("missing", "0"), "0");
+    store.SetInt("text", 5); // a set replaces any type
+    EXPECT_EQ(store.GetInt("text"), 5);
+    EXPECT_EQ(store.GetString("text", "none"), "none");
+}
+
+TEST_F(StorageTest, DeleteKeyAndDeleteAllReachTheFile) {
+    PreferenceStore store(File);
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    ASSERT_TRUE(store.Save());
+    store.DeleteKey("a");
+    store.DeleteKey("never there");
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(PreferenceStore(File).HasKey("a"));
+    EXPECT_TRUE(PreferenceStore(File).HasKey("b"));
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(File).Count(), 0u);
+}
+
+TEST_F(StorageTest, SaveWithoutChangesWritesNothing) {
+    auto files = std::make_shared<FaultyFileOperations>();
+    PreferenceStore store(File, files);
+    EXPECT_TRUE(store.Save());
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Save());
+    store.SetInt("a", 1); // same value
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(files->Calls(FileOperation::Rename), 1);
+}
+
+TEST_F(StorageTest, CreatesTheDataFolder) {
+    PreferenceStore store(Folder / "deeper" / "still" / "prefs.json");
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(Folder / "deeper" / "still" / "prefs.json").GetInt("a"), 1);
+}
+
+TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndKept) {
+    const std::string damaged[] = {
+        "{\"format\":\"critterhold-preferences\",\"version\":1,\"entries\":{\"a\":{\"int\":1}", // cut short
+        "",
+        "\x00\x01garbage",
+        R"({"format":"critterhold-preferences","version":2,"entries":{}})",
+        R"({"format":"critterhold-preferences","version":1,"entries":{"a":{"int":"x"}}})",
+        R"({"format":"critterhold-preferences","version":1,"entries":{"a":{"int":4294967296}}})",
+        R"({"format":"other","version":1,"entries":{}})",
+        R"([1,2,3])",
+    };
+    for (const auto& text : damaged) {
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        WriteAll(File, text);
+        Log.Clear();
+        PreferenceStore store(File);
+        EXPECT_EQ(store.Count(), 0u);
+        EXPECT_TRUE(Log.Contains(LogType::Warning, "cannot read")) << text;
+        auto files = FilesInFolder();
+        ASSERT_EQ(files.size(), 1u) << text;
+        EXPECT_EQ(files[0].string().rfind("preferences.json.unreadable-", 0), 0u) << files[0];
+        EXPECT_EQ(ReadAll(Folder / files[0]), text);
+
+        store.SetInt("fresh", 1); // the store works on, beside the kept file
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(FilesInFolder().size(), 2u);
+        EXPECT_EQ(ReadAll(Folder / files[0]), text);
+    }
+}
+
+TEST_F(StorageTest, AReadErrorAlsoMovesTheFileAside) {
+    {
+        PreferenceStore writer(File);
+        writer.SetInt("x", 1);
+        ASSERT_TRUE(writer.Save());
+    }
+    std::string before = ReadAll(File);
+    auto files = std::make_shared<FaultyFileOperations>();
+    files->FailNext(FileOperation::Read, EIO);
+    PreferenceStore store(File, files);
+    EXPECT_TRUE(Log.Contains(LogType::Warning, "Input/output error"));
+    EXPECT_FALSE(std::filesystem::exists(File));
+    auto kept = FilesInFolder();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadAll(Folder / kept[0]), before);
+}
+
+TEST_F(StorageTest, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
+    WriteAll(File, "damaged");
+    auto files = std::make_shared<FaultyFileOperations>();
+    files->FailNext(FileOperation::Rename, EROFS, 2); // at load, and again at the first save
+    PreferenceStore store(File, files);
+    EXPECT_TRUE(Log.Contains(LogType::Error, "cannot move the unreadable"));
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadAll(File), "damaged");
+    // Once the disk lets it, the damaged file is moved aside first, then the new one written.
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(File).GetInt("a"), 1);
+    auto kept = FilesInFolder();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(ReadAll(Folder / kept[1]), "damaged");
+}
+
+struct Fault {
+    FileOperation Operation;
+    int Error;
+};
+
+class StorageFaultTest : public StorageTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(StorageFaultTest, AFailedSaveIsLoggedAndKeepsThePreviousFile) {
+    const Fault fault = GetParam();
+    auto files = std::make_shared<FaultyFileOperations>();
+    PreferenceStore store(File, files);
+    store.SetString("PlayerState", "old");
+    ASSERT_TRUE(store.Save());
+    const std::string before = ReadAll(File);
+
+    store.SetString("PlayerState", std::string(100000, 'n'));
+    files->FailNext(fault.Operation, fault.Error);
+    Log.Clear();
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(Log.Contains(LogType::Error, ToString(fault.Operation))) << ToString(fault.Operation);
+    EXPECT_TRUE(Log.Contains(LogType::Error, std::strerror(fault.Error)));
+    EXPECT_EQ(ReadAll(File), before);
+    EXPECT_EQ(PreferenceStore(File).GetString("PlayerState"), "old");
+    EXPECT_FALSE(std::filesystem::exists(File.string() + ".tmp"));
+    EXPECT_TRUE(store.HasUnsavedChanges());
+
+    // The change is still in memory; the next save, on a healthy disk, writes it.
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(File).GetString("PlayerState"), std::string(100000, 'n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest,
+                         ::testing::Values(Fault{FileOperation::CreateDirectories, EROFS},
+                                           Fault{FileOperation::Open, EROFS}, Fault{FileOperation::Open, ENOSPC},
+                                           Fault{FileOperation::Write, ENOSPC}, Fault{FileOperation::Write, EIO},
+                                           Fault{FileOperation::Fsync, EIO}, Fault{FileOperation::Fsync, ENOSPC},
+                                           Fault{FileOperation::Close, EIO}, Fault{FileOperation::Rename, EROFS},
+                                           Fault{FileOperation::Rename, EIO}, Fault{FileOperation::Rename, ENOSPC}));
+
+TEST_F(StorageTest, AFailedFolderSyncIsReportedButTheNewFileIsInPlace) {
+    auto files = std::make_shared<FaultyFileOperations>();
+    PreferenceStore store(File, files);
+    store.SetInt("a", 2);
+    files->FailNext(FileOperation::FsyncDirectory, EIO);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(Log.Contains(LogType::Error, "fsync of the folder failed"));
+    EXPECT_EQ(PreferenceStore(File).GetInt("a"), 2);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_TRUE(store.Save());
+}
+
+TEST(PreferenceStoreFormat, ParseRejectsWhatSerializeNeverWrites) {
+    std::map<std::string, PreferenceStore::Value, std::less<>> entries{{"a", 1}, {"b", std::string("x")}, {"c", 0.5f}};
+    std::string error;
+    auto parsed = PreferenceStore::Parse(PreferenceStore::Serialize(entries), error);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(*parsed, entries);
+    EXPECT_FALSE(PreferenceStore::Parse(R"({"format":"critterhold-preferences","version":1,"entries":{"a":{"int":1,"float":2}}})", error));
+    EXPECT_FALSE(PreferenceStore::Parse(R"({"format":"critterhold-preferences","version":1,"entries":{"a":{"bool":true}}})", error));
+    EXPECT_FALSE(PreferenceStore::Parse(R"({"format":"critterhold-preferences","version":1,"entries":{"a":{"float":"many"}}})", error));
+}
+
+} // namespace
+} // namespace Engine
