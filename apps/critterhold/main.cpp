@@ -1,22 +1,9 @@
-#include "engine/core/Log.h"
+#include "engine/app/AppOptions.h"
+#include "engine/app/AppRunner.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <string>
-
+// The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
+// on the manual clock; the window, the game's bootstrap and their options plug into the runner.
 int main(int argc, char** argv) {
-    bool headless = false;
-    long frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0) headless = true;
-        else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atol(argv[++i]);
-    }
-    if (!headless) {
-        Engine::Log::Error("critterhold: the window is not built yet; run with --headless");
-        return 1;
-    }
-    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
-    }
-    Engine::Log::Info("critterhold: ran " + std::to_string(frames) + " frames");
-    return Engine::Log::ErrorCount() == 0 ? 0 : 1;
+    Engine::AppRunner app(Engine::AppOptions::Parse(argc, argv));
+    return app.Run();
 }
