@@ -1,0 +1,49 @@
+#include "engine/render/NullRenderBackend.h"
+
+namespace Engine {
+
+void NullRenderBackend::Render(const RenderFrame& frame) {
+    ++_frames;
+    _last = frame;
+    if (frame.Overlay) _overlay = *frame.Overlay;
+    else _overlay.Clear();
+    _last.Overlay = &_overlay;
+    if (_keepHistory) {
+        _history.push_back(_last);
+        _history.back().Overlay = nullptr;
+    }
+}
+
+bool NullRenderBackend::Capture(const std::string& path) {
+    _captures.push_back(path);
+    _effects.push_back({"Capture", {}, path});
+    return false;
+}
+
+namespace {
+template <class T>
+const T* FindByName(const std::vector<T>& items, std::string_view name) {
+    for (auto& item : items)
+        if (item.ObjectName == name) return &item;
+    return nullptr;
+}
+} // namespace
+
+const MeshDrawItem* NullRenderBackend::FindMesh(std::string_view objectName) const { return FindByName(_last.Meshes, objectName); }
+const TextDrawItem* NullRenderBackend::FindText(std::string_view objectName) const { return FindByName(_last.Texts, objectName); }
+const ParticleDrawItem* NullRenderBackend::FindParticles(std::string_view objectName) const {
+    return FindByName(_last.Particles, objectName);
+}
+const LineDrawItem* NullRenderBackend::FindLine(std::string_view objectName) const { return FindByName(_last.Lines, objectName); }
+const SpriteDrawItem* NullRenderBackend::FindSprite(std::string_view objectName) const {
+    return FindByName(_last.Sprites, objectName);
+}
+
+size_t NullRenderBackend::CountEffects(std::string_view kind, std::string_view objectName) const {
+    size_t n = 0;
+    for (auto& e : _effects)
+        if (e.Kind == kind && (objectName.empty() || e.ObjectName == objectName)) ++n;
+    return n;
+}
+
+} // namespace Engine
