@@ -25,6 +25,8 @@ public:
     // Fades the clip in over `fade` seconds, each weight moving by 1/fade per second (0: at once);
     // returns its state. Throws std::out_of_range for a clip never added.
     ClipState& Play(const std::string& name, float fade = 0.0f) { return _mixer.Play(name, fade); }
+    // Plays a clip by itself, adding it under its name the first time.
+    ClipState& Play(const std::shared_ptr<const AnimationClip>& clip, float fade = 0.0f);
     // Play with the fade from the transition table.
     ClipState& CrossFade(const std::string& name) { return _mixer.CrossFade(name); }
     // First now, second as soon as first comes to its end, both with the fade.

@@ -59,6 +59,16 @@ TEST_F(ClipPlayerTest, CrossFadePosesTheRigFrameByFrame) {
     EXPECT_EQ(body->GetTransform().LocalPosition().y, y);
 }
 
+TEST_F(ClipPlayerTest, PlayingAClipAddsItOnce) {
+    auto wave = AnimationClip::Create("Wave", 0.5f);
+    wave->Animate("Body", ClipProperty::LocalScale, [](float) { return Vector3(2); });
+    ClipState& first = player->Play(wave);
+    ClipState& again = player->Play(wave, 0.2f);
+    EXPECT_EQ(&first, &again);
+    runtime.RunFrame();
+    EXPECT_EQ(body->GetTransform().LocalScale(), Vector3(2));
+}
+
 TEST_F(ClipPlayerTest, SamplePosesWithoutMovingTime) {
     ClipState& state = player->Play("Lower");
     state.SetNormalizedTime(0.5f);

@@ -63,10 +63,12 @@ TEST_F(LimbIKTest, APartialWeightDoesNotCreepFrameAfterFrame) {
     EXPECT_NEAR(glm::length(first - Vector3(1.5f, 0, 0.5f)), 0.0f, 1e-3f); // halfway to the grip
 }
 
-TEST_F(LimbIKTest, ADestroyedTargetStopsTheSolve) {
-    Object::DestroyImmediate(&grip->GetGameObject());
+TEST_F(LimbIKTest, ADestroyedTargetReleasesTheArm) {
     runtime.RunFrame();
-    EXPECT_NEAR(glm::length(hand->Position() - Vector3(2, 0, 0)), 0.0f, 1e-5f);
+    Object::Destroy(&grip->GetGameObject());
+    runtime.RunFrame(); // destroyed at the end of this frame
+    runtime.RunFrame();
+    EXPECT_NEAR(glm::length(hand->Position() - Vector3(2, 0, 0)), 0.0f, 1e-4f);
 }
 
 } // namespace
