@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -17,6 +18,26 @@ class Collision;
 
 class GameObject;
 class Transform;
+
+// Originals of a cloned subtree mapped to their copies (objects and components). A copied
+// component's pointers and handles still point at the originals; OnCloned maps them over.
+class CloneMap {
+public:
+    // The copy of an object of the cloned subtree; anything else maps to itself.
+    template <class T>
+    T* Remap(T* original) const {
+        auto it = _map.find(original);
+        return it == _map.end() ? original : dynamic_cast<T*>(it->second);
+    }
+    template <class T>
+    Handle<T> Remap(const Handle<T>& original) const {
+        return Handle<T>(Remap(original.Get()));
+    }
+    void Add(const Object* original, Object* copy) { _map[original] = copy; }
+
+private:
+    std::unordered_map<const Object*, Object*> _map;
+};
 
 // Base of every component. Component authors derive from Behaviour<T> (below), write their data
 // and override the hooks they need. All hooks run on the main thread; an exception escaping a
@@ -86,6 +107,9 @@ public:
     // A copy of this component for a cloned object; null when the type cannot be copied
     // (Instantiate then logs an error and leaves it out). Behaviour<T> implements it.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // Called on each copy once the whole subtree is copied, before any Awake: point references
+    // into the original subtree at their copies (field = map.Remap(field)).
+    virtual void OnCloned(const CloneMap& map) { (void)map; }
 
 protected:
     Component() = default;

@@ -163,11 +163,15 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent, b
                           : (world._buildingScene ? *world._buildingScene : *world._activeScene);
 
     // Build the whole copy detached (not active, so no hook runs), then attach and wake it.
+    CloneMap map;
+    std::vector<Component*> copies;
     auto cloneTree = [&](auto& self, const GameObject& source) -> std::unique_ptr<GameObject> {
         auto copy = std::unique_ptr<GameObject>(new GameObject(source._name, scene));
         copy->_tag = source._tag;
         copy->_layer = source._layer;
         copy->_activeSelf = source._activeSelf;
+        map.Add(&source, copy.get());
+        map.Add(source._transform, copy->_transform);
         Transform& t = *copy->_transform;
         t.SetLocalPosition(source._transform->LocalPosition());
         t.SetLocalRotation(source._transform->LocalRotation());
@@ -180,6 +184,8 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent, b
                            "' cannot be copied and is left out of the clone");
                 continue;
             }
+            map.Add(component.get(), clone.get());
+            copies.push_back(clone.get());
             copy->Attach(std::move(clone));
         }
         for (auto& child : source._children) {
@@ -192,6 +198,7 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent, b
     };
     std::unique_ptr<GameObject> root = cloneTree(cloneTree, original);
     root->_name = original._name + "(Clone)";
+    for (Component* copy : copies) Detail::InvokeHook(*copy, "OnCloned", [&] { copy->OnCloned(map); });
     GameObject* raw = root.get();
     Vector3 worldPosition = original._transform->Position();
     Quaternion worldRotation = original._transform->Rotation();

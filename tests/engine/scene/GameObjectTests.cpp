@@ -42,6 +42,17 @@ public:
     int Value = 0;
 };
 
+// Keeps a reference into its own subtree.
+class Holder : public Behaviour<Holder> {
+public:
+    Transform* Muzzle = nullptr;
+    Handle<Data> Ammo;
+    void OnCloned(const CloneMap& map) override {
+        Muzzle = map.Remap(Muzzle);
+        Ammo = map.Remap(Ammo);
+    }
+};
+
 class Thrower : public Behaviour<Thrower> {
 public:
     void Update() override { throw std::runtime_error("boom"); }
@@ -196,6 +207,19 @@ TEST_F(SceneTest, InstantiateDeepCopiesWithComponents) {
     Data* copy = Object::Instantiate(*original->GetComponent<Data>());
     EXPECT_EQ(copy->Value, 7);
     EXPECT_EQ(copy->GetGameObject().Name(), "Hero(Clone)");
+}
+
+TEST_F(SceneTest, ClonedReferencesIntoTheSubtreeAreRemapped) {
+    GameObject* gun = GameObject::Create("Gun");
+    GameObject* muzzle = GameObject::Create("Muzzle", &gun->GetTransform());
+    Data* outside = GameObject::Create("Crate")->AddComponent<Data>();
+    auto* holder = gun->AddComponent<Holder>();
+    holder->Muzzle = &muzzle->GetTransform();
+    holder->Ammo = outside;
+    Holder* copy = Object::Instantiate(*holder);
+    EXPECT_EQ(copy->Muzzle, copy->GetTransform().Find("Muzzle"));
+    EXPECT_NE(copy->Muzzle, holder->Muzzle);
+    EXPECT_EQ(copy->Ammo.Get(), outside); // outside the subtree: unchanged
 }
 
 TEST_F(SceneTest, TagsLayersAndFind) {
