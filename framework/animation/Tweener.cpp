@@ -13,6 +13,9 @@ float FrameDelta(Tweener::TimeBase timeBase) {
     return timeBase == Tweener::TimeBase::Scaled ? Engine::Time::DeltaTime() : Engine::Time::UnscaledDeltaTime();
 }
 
+// A delay that is not a positive number of seconds (NaN included) waits one frame instead of forever.
+double DelaySeconds(float totalTime) { return totalTime > 0.0f ? static_cast<double>(totalTime) : 0.0; }
+
 float Progress(float elapsed, float totalTime) { return std::clamp(elapsed / totalTime, 0.0f, 1.0f); }
 
 Tweener::FloatAction Ignoring(Tweener::Action action) {
@@ -73,12 +76,12 @@ Engine::Task<> Tweener::RunAsync(float totalTime, TimeBase timeBase, FloatAction
 }
 
 Engine::Routine Tweener::DelayedCall(float totalTime, Action completeAction) {
-    co_await Engine::WaitForSecondsRealtime(totalTime);
+    co_await Engine::WaitForSecondsRealtime(DelaySeconds(totalTime));
     completeAction();
 }
 
 Engine::Task<> Tweener::DelayedCallAsync(float totalTime, Action completeAction, Engine::CancellationToken token) {
-    co_await Engine::Tasks::Delay(totalTime, token);
+    co_await Engine::Tasks::Delay(DelaySeconds(totalTime), token);
     token.ThrowIfCancellationRequested();
     completeAction();
 }

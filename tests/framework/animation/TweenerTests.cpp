@@ -227,6 +227,18 @@ TEST_F(TweenerTest, CancellingAnAsyncTweenKeepsTheLastValue) {
     EXPECT_TRUE(delayed.IsCanceled());
 }
 
+TEST_F(TweenerTest, DelayedCallsWithoutAPositiveDelayFireOnTheNextFrame) {
+    Frame(0.25);
+    int fired = 0;
+    host->StartCoroutine(Tweener::DelayedCall(std::nanf(""), [&] { ++fired; }));
+    Engine::Task<> task = Tweener::DelayedCallAsync(-1.0f, [&] { ++fired; });
+    EXPECT_EQ(fired, 0);
+    Frame(0.25);
+    Frame(0.25);
+    EXPECT_EQ(fired, 2);
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
 TEST_F(TweenerTest, ThrowingActionFaultsTheTask) {
     Frame(0.25);
     Engine::Task<> task = Tweener::TweenAsync(1.0f, [](float) { throw std::runtime_error("boom"); });
