@@ -101,7 +101,9 @@ std::optional<std::map<std::string, PreferenceStore::Value, std::less<>>> Prefer
             error = "entry \"" + key + "\" is malformed";
             return std::nullopt;
         }
-        const auto& [type, value] = *entry.items().begin();
+        const auto only = entry.begin();
+        const std::string& type = only.key();
+        const Json& value = only.value();
         if (type == "string" && value.is_string()) {
             entries[key] = value.get<std::string>();
         } else if (type == "int" && value.is_number_integer() && !value.is_number_unsigned()) {
