@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/render/DrawList2D.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Canvas;
+
+// The UI of the current runtime: its canvases, the event system, layout marks, the grey
+// texture variants of the UI shader, and its two frame steps:
+//   Input  (after the input layer): canvases updated, then the pointer and keyboard of the
+//          frame turned into UI events;
+//   Render (before the backend draws): canvases updated, then every canvas drawn into the
+//          overlay draw list in sorting order.
+// Created by the first canvas (or the first call of Current()).
+class UiSystem {
+public:
+    UiSystem();
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    static UiSystem& Current();
+    static UiSystem* TryCurrent();
+
+    EventSystem& Events() { return _events; }
+
+    // Where the pointer and the keyboard come from each frame; none: the UI gets no input.
+    struct InputFrame {
+        std::optional<PointerSample> Pointer;
+        std::string Text;          // characters typed this frame
+        std::vector<UiKey> Keys;   // editing keys pressed this frame
+    };
+    using InputSource = std::function<InputFrame()>;
+    void SetInputSource(InputSource source) { _input = std::move(source); }
+
+    // The screen-space draw list the canvases fill each frame; a render layer draws it last.
+    DrawList2D& Overlay() { return _overlay; }
+    // Another list to fill instead (the render layer's own overlay); null: Overlay().
+    void SetOverlayTarget(DrawList2D* target) { _target = target; }
+    DrawList2D& Target() { return _target ? *_target : _overlay; }
+
+    // Runs the frame steps by hand (tests, tools).
+    void RunInput();
+    void RunDraw();
+
+    // Canvases register themselves when they wake; the order is their creation order.
+    int64_t RegisterCanvas(Canvas* canvas);
+    void UnregisterCanvas(Canvas* canvas);
+    const std::vector<Canvas*>& Canvases() const { return _canvases; }
+
+    void MarkLayout(RectTransform& rect) { _layoutMarks.push_back(&rect); }
+    void ClearLayoutMarks() { _layoutMarks.clear(); }
+    bool HasLayoutMarks() const { return !_layoutMarks.empty(); }
+
+    // A copy of a texture pulled toward grey by level (0..1, in steps of 1/8), cached while
+    // the source lives and is unchanged.
+    std::shared_ptr<Texture2D> GreyTexture(const std::shared_ptr<Texture2D>& source, float level);
+
+    std::optional<UiRect> SafeAreaOverride;
+
+private:
+    struct GreyEntry {
+        std::weak_ptr<Texture2D> Source;
+        uint64_t Version = 0;
+        std::shared_ptr<Texture2D> Grey;
+    };
+    EventSystem _events;
+    InputSource _input;
+    DrawList2D _overlay;
+    DrawList2D* _target = nullptr;
+    std::vector<Canvas*> _canvases;
+    int64_t _nextCanvasOrder = 1;
+    std::vector<Handle<RectTransform>> _layoutMarks;
+    std::map<std::pair<uint64_t, int>, GreyEntry> _grey;
+    std::vector<int> _stepIds;
+};
+
+// Draws every canvas into a draw list (what the Render step does).
+void DrawCanvases(DrawList2D& list);
+
+} // namespace Engine

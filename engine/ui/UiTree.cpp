@@ -1,0 +1,106 @@
+#include "engine/ui/UiTree.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+struct WalkState {
+    float Alpha = 1.0f;
+    bool Blocks = true;
+    std::optional<UiRect> Clip;
+};
+
+UiRect Intersect(const UiRect& a, const UiRect& b) {
+    float x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
+    float x1 = std::min(a.X + a.Width, b.X + b.Width), y1 = std::min(a.Y + a.Height, b.Y + b.Height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkState state, std::vector<UiTreeEntry>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    if (auto* nested = object.GetComponent<Canvas>(); nested && nested != &root && nested->IsEnabled() &&
+                                                      nested->OverrideSorting)
+        return;
+    bool ignoreParents = false;
+    float alpha = 1.0f;
+    bool blocks = true;
+    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->IsEnabled()) continue;
+        alpha *= group->Alpha;
+        blocks = blocks && group->BlocksRaycasts;
+        ignoreParents = ignoreParents || group->IgnoreParentGroups;
+    }
+    if (ignoreParents) {
+        state.Alpha = alpha;
+        state.Blocks = blocks;
+    } else {
+        state.Alpha *= alpha;
+        state.Blocks = state.Blocks && blocks;
+    }
+    if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->IsEnabled()) {
+        UiRect box = UiTree::ScreenBounds(RectTransform::Of(object), camera);
+        state.Clip = state.Clip ? Intersect(*state.Clip, box) : box;
+    }
+    for (Graphic* g : object.GetComponents<Graphic>())
+        if (g->IsEnabled()) out.push_back({g, state.Alpha, state.Blocks, state.Clip});
+    for (auto& child : object.Children()) Walk(*child, root, camera, state, out);
+}
+
+} // namespace
+
+std::vector<UiTreeEntry> UiTree::Collect(Canvas& canvas) {
+    std::vector<UiTreeEntry> out;
+    WalkState state;
+    // Groups above a nested canvas still count for it.
+    if (Transform* parent = canvas.GetTransform().Parent()) {
+        auto inherited = CanvasGroup::Effective(parent->GetGameObject());
+        state.Alpha = inherited.Alpha;
+        state.Blocks = inherited.BlocksRaycasts;
+    }
+    Walk(canvas.GetGameObject(), canvas, canvas.EventCamera(), state, out);
+    return out;
+}
+
+UiRect UiTree::ScreenBounds(const RectTransform& rect, const Camera* camera) {
+    Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    Vector2 min(1e30f), max(-1e30f);
+    for (auto& c : corners) {
+        Vector2 s = RectTransform::WorldToScreenPoint(camera, c);
+        min = glm::min(min, s);
+        max = glm::max(max, s);
+    }
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) {
+    std::vector<RaycastResult> hits;
+    auto roots = Canvas::SortedRoots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        Canvas& canvas = **it;
+        const Camera* camera = canvas.EventCamera();
+        auto entries = UiTree::Collect(canvas);
+        for (size_t i = entries.size(); i-- > 0;) {
+            const auto& e = entries[i];
+            Graphic& g = *e.Target;
+            if (!g.RaycastTarget || !e.BlocksRaycasts) continue;
+            if (e.Clip && !e.Clip->Contains(screenPoint)) continue;
+            Vector2 local;
+            const RectTransform& rect = g.GetRectTransform();
+            if (!RectTransform::ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) continue;
+            if (!rect.Rect().Contains(local) || !g.IsRaycastLocationValid(local)) continue;
+            hits.push_back({&g.GetGameObject(), &g, &canvas, camera, canvas.SortingOrder, static_cast<int>(i)});
+        }
+    }
+    return hits;
+}
+
+} // namespace Engine
