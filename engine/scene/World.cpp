@@ -50,6 +50,11 @@ void World::Register(Component& component) {
 }
 
 void World::Unregister(Component& component) {
+    // Transforms are not in the frame registry but are queued for Start like any component, so
+    // the start queue must forget them too.
+    if (component._startQueued)
+        std::replace(_startQueue.begin(), _startQueue.end(), &component, static_cast<Component*>(nullptr));
+    component._startQueued = false;
     if (dynamic_cast<Transform*>(&component)) return;
     size_t index = component._registryIndex;
     if (index < _components.size() && _components[index] == &component) {
@@ -58,9 +63,6 @@ void World::Unregister(Component& component) {
     }
     if (auto* camera = dynamic_cast<Camera*>(&component))
         _cameras.erase(std::remove(_cameras.begin(), _cameras.end(), camera), _cameras.end());
-    if (component._startQueued)
-        std::replace(_startQueue.begin(), _startQueue.end(), &component, static_cast<Component*>(nullptr));
-    component._startQueued = false;
 }
 
 void World::QueueStart(Component& component) {

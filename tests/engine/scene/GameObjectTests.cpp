@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -238,3 +240,11 @@ TEST_F(SceneTest, TagsLayersAndFind) {
 }
 
 } // namespace
+
+TEST_F(SceneTest, DestroyImmediateBetweenFramesBeforeStartLeavesNothingQueued) {
+    auto* go = GameObject::Create("early");
+    go->AddComponent<Recorder>("a");
+    Object::DestroyImmediate(go);
+    runtime.RunFrames(2);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "a.Start"), 0);
+}
