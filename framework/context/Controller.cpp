@@ -231,7 +231,7 @@ std::shared_ptr<Controller> Controller::CreateController(const Engine::Type& typ
 
 void Controller::ProcessEventValue(const CorvaneEventBase& event, const void* value) {
     if (!_isActive) return;
-    auto self = weak_from_this().lock();
+    // The caller holds this controller (the parent's walk or the context holds the root).
     _eventBus.ReceiveEventValue(event, value);
     _children.ForEach([&](const std::shared_ptr<Controller>& child) { child->ProcessEventValue(event, value); });
 }

@@ -1,0 +1,104 @@
+// Resolving a service with three injected dependencies from the container (a new service per
+// request, its three dependencies cached singletons), against a std::function that builds the
+// same service from the same three objects, and against one plain std::function call, all in
+// the same run; prints the resolve as a multiple of each.
+#include "engine/reflect/Reflect.h"
+#include "framework/container/DIContainer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+class Model {
+public:
+    Model() = default;
+};
+REFLECT_TYPE(Model);
+class Clock {
+public:
+    Clock() = default;
+};
+REFLECT_TYPE(Clock);
+class Settings {
+public:
+    Settings() = default;
+};
+REFLECT_TYPE(Settings);
+
+class Service {
+public:
+    Service(std::shared_ptr<Model> model, std::shared_ptr<Clock> clock, std::shared_ptr<Settings> settings)
+        : TheModel(std::move(model)), TheClock(std::move(clock)), TheSettings(std::move(settings)) {}
+    std::shared_ptr<Model> TheModel;
+    std::shared_ptr<Clock> TheClock;
+    std::shared_ptr<Settings> TheSettings;
+};
+REFLECT_TYPE(Service);
+
+} // namespace Bench
+
+namespace {
+
+using namespace Bench;
+
+void BM_FunctionCall(benchmark::State& state) {
+    int counter = 0;
+    std::function<void()> call = [&counter] { ++counter; };
+    for (auto _ : state) {
+        call();
+        benchmark::DoNotOptimize(counter);
+    }
+}
+BENCHMARK(BM_FunctionCall);
+
+void BM_HandWrittenFactory(benchmark::State& state) {
+    auto model = std::make_shared<Model>();
+    auto clock = std::make_shared<Clock>();
+    auto settings = std::make_shared<Settings>();
+    std::function<std::shared_ptr<Service>()> make = [&] { return std::make_shared<Service>(model, clock, settings); };
+    for (auto _ : state) benchmark::DoNotOptimize(make());
+}
+BENCHMARK(BM_HandWrittenFactory);
+
+void BM_ContainerResolve(benchmark::State& state) {
+    Corvane::Dependency::DIContainer container;
+    container.Bind<Model>();
+    container.Bind<Clock>();
+    container.Bind<Settings>();
+    container.Bind<Service>().AsMultiply();
+    container.Initialize();
+    for (auto _ : state) benchmark::DoNotOptimize(container.GetInstance<Service>());
+}
+BENCHMARK(BM_ContainerResolve);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto resolve = reporter.times.find("BM_ContainerResolve");
+    for (const char* base : {"BM_FunctionCall", "BM_HandWrittenFactory"}) {
+        auto it = reporter.times.find(base);
+        if (resolve != reporter.times.end() && it != reporter.times.end() && it->second > 0)
+            std::printf("container resolve of a 3-dependency service / %s: %.1fx\n", base + 3, resolve->second / it->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
