@@ -102,30 +102,34 @@ public:
     }
 
     void AddListener(Listener callback, bool once = false) { Typed().Values.Add(std::move(callback), once); }
+    // A member function taking the value, or one without arguments.
     template <class C, class M>
-        requires std::is_invocable_v<M, C*, const T&>
+        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
     void AddListener(C* target, M method, bool once = false) {
-        AddListener(Listener(target, method), once);
+        if constexpr (std::is_invocable_v<M, C*, const T&>) AddListener(Listener(target, method), once);
+        else Signal<>::AddListener(Callback<>(target, method), once);
     }
     void AddOnce(Listener callback) { AddListener(std::move(callback), true); }
     template <class C, class M>
-        requires std::is_invocable_v<M, C*, const T&>
+        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
     void AddOnce(C* target, M method) {
-        AddListener(Listener(target, method), true);
+        AddListener(target, method, true);
     }
 
     void RemoveListener(const Listener& callback) { Typed().Values.Remove(callback.Key()); }
     template <class C, class M>
-        requires std::is_invocable_v<M, C*, const T&>
+        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
     void RemoveListener(C* target, M method) {
-        RemoveListener(Listener(target, method));
+        if constexpr (std::is_invocable_v<M, C*, const T&>) RemoveListener(Listener(target, method));
+        else Signal<>::RemoveListener(Callback<>(target, method));
     }
 
     bool Has(const Listener& callback) const { return Typed().Values.Has(callback.Key()); }
     template <class C, class M>
-        requires std::is_invocable_v<M, C*, const T&>
+        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
     bool Has(C* target, M method) const {
-        return Has(Listener(target, method));
+        if constexpr (std::is_invocable_v<M, C*, const T&>) return Has(Listener(target, method));
+        else return Signal<>::Has(Callback<>(target, method));
     }
 
     void Invoke(const T& value) {

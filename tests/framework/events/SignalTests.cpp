@@ -249,7 +249,6 @@ TEST(TypedSignal, ClearAndDisposeRemoveBothKinds) {
 }
 
 TEST(TypedSignal, OneShotTypedListener) {
-    Target target;
     Signal<std::string> signal;
     int length = 0;
     signal.AddOnce(Callback<const std::string&>([&](const std::string& s) { length += static_cast<int>(s.size()); }));
