@@ -26,7 +26,7 @@ uniform vec3 uCameraPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out vec3 vWorld;
 flat out vec4 vHighlight;
 flat out vec4 vParams;
 void main() {
@@ -41,7 +41,7 @@ void main() {
     if (iColorR.w > 0.5)
         base = vec4(aColor.r * iColorR.rgb + aColor.g * iColorG.rgb + aColor.b * iColorB.rgb, aColor.a);
     vColor = base * iColor;
-    vDistance = length(world.xyz - uCameraPosition);
+    vWorld = world.xyz;
     vHighlight = iHighlight;
     vParams = iParams;
 }
@@ -64,7 +64,7 @@ inline constexpr const char* MeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in vec3 vWorld;
 flat in vec4 vHighlight;
 flat in vec4 vParams;
 uniform sampler2D uTexture;
@@ -73,6 +73,7 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform int uFrontFacingFlip;
+uniform vec3 uCameraPosition;
 out vec4 outColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor;
@@ -89,7 +90,8 @@ void main() {
     rgb = mix(vec3(luma), rgb, vParams.y);
     rgb = mix(rgb, vHighlight.rgb, clamp(vHighlight.w, 0.0, 1.0));
     rgb = mix(rgb, vec3(1.0), clamp(vParams.x, 0.0, 1.0));
-    outColor = vec4(ApplyFog(rgb, vDistance), c.a);
+    // Distance per fragment: large faces (the ground) would fog wrongly from interpolated distances.
+    outColor = vec4(ApplyFog(rgb, length(vWorld - uCameraPosition)), c.a);
 }
 )";
 
@@ -103,24 +105,25 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out vec3 vWorld;
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
     vUv = aUv;
     vColor = aColor;
-    vDistance = length(aPosition - uCameraPosition);
+    vWorld = aPosition;
 }
 )";
 
 inline constexpr const char* DynamicFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in vec3 vWorld;
 uniform sampler2D uTexture;
+uniform vec3 uCameraPosition;
 out vec4 outColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor;
-    outColor = vec4(ApplyFog(c.rgb, vDistance), c.a);
+    outColor = vec4(ApplyFog(c.rgb, length(vWorld - uCameraPosition)), c.a);
 }
 )";
 

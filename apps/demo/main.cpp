@@ -1,0 +1,54 @@
+#include "RenderDemo.h"
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/time/Clock.h"
+#include "engine/window/WindowedRun.h"
+
+#include <iostream>
+#include <memory>
+
+// Engine demonstrations, used as test fixtures.
+//   demo render [--screenshot FILE] [--frames N] [--dt S] [--hidden] [--headless]
+// With a screenshot the frames run on the manual clock (--dt, 1/60 s by default), so the
+// picture is the same on every machine; otherwise on the real clock until the window closes.
+int main(int argc, char** argv) {
+    auto options = Engine::AppOptions::Parse(argc, argv);
+    if (!options.Errors.empty()) {
+        for (auto& e : options.Errors) Engine::Log::Error(e);
+        return 2;
+    }
+    if (options.Positional.empty() || options.Positional[0] != "render") {
+        std::cerr << "usage: demo render [--screenshot FILE] [--frames N] [--dt S] [--hidden] [--headless]\n";
+        return 2;
+    }
+    Engine::AppOptions::SetCurrent(options);
+    bool screenshot = options.Has("--screenshot");
+    Engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.FrameDelta = options.FrameDelta;
+    runtimeOptions.Headless = options.Headless;
+    if (!options.Headless && !screenshot) runtimeOptions.CustomClock = std::make_unique<Engine::RealClock>();
+    Engine::Runtime runtime(std::move(runtimeOptions));
+    Engine::RenderSystem::Current();
+    Demo::BuildRenderScene();
+
+    int code = 0;
+    if (options.Headless) {
+        runtime.Run(options.Frames < 0 ? 60 : options.Frames);
+        Engine::Log::Info("demo render: drew " + std::to_string(Engine::RenderSystem::TryCurrent()
+                                                                     ? Engine::RenderSystem::TryCurrent()->FramesDrawn()
+                                                                     : 0) +
+                          " frames headless");
+    } else {
+        auto run = Engine::WindowedRunOptionsFrom(options);
+        run.Title = "Critterhold render demo";
+        if (screenshot && run.Frames < 0) run.Frames = 60;
+        if (screenshot) run.VSync = false;
+        code = Engine::RunWindowed(runtime, run);
+    }
+    runtime.Shutdown();
+    if (code == 0 && Engine::Log::ErrorCount() > 0) code = 1;
+    return code;
+}
