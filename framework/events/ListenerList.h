@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     ListenerList& operator=(const ListenerList&) = delete;
 
     void Add(CallbackType callback, bool once) {
+        if (!callback) throw std::invalid_argument("A signal listener needs a callback.");
         if (_byKey.contains(callback.Key())) return; // the first registration keeps its own once flag
         auto record = std::make_shared<Record>(std::move(callback), once);
         _byKey.emplace(record->Action.Key(), record.get());

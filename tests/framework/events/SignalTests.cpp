@@ -66,6 +66,12 @@ TEST(Signal, SameTargetAndFunctionIsRegisteredOnce) {
     EXPECT_EQ(signal.ListenerCount(), 3u);
 }
 
+TEST(Signal, EmptyCallbackIsRefused) {
+    Signal<> signal;
+    EXPECT_THROW(signal.AddListener(Callback<>()), std::invalid_argument);
+    EXPECT_EQ(signal.ListenerCount(), 0u);
+}
+
 TEST(Signal, OneShotListenerRunsOnceAndTheNextOneStillRuns) {
     Recorder r;
     Signal<> signal;
