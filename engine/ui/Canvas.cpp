@@ -12,13 +12,6 @@
 
 namespace Engine {
 
-namespace {
-std::optional<UiRect>& SafeAreaOverride() {
-    static std::optional<UiRect> area;
-    return area;
-}
-} // namespace
-
 Canvas::Canvas() = default;
 Canvas::Canvas(const Canvas& other)
     : Behaviour<Canvas>(other), RenderMode(other.RenderMode), WorldCamera(other.WorldCamera),
@@ -125,11 +118,13 @@ std::vector<Canvas*> Canvas::SortedRoots() {
 }
 
 UiRect Canvas::SafeArea() {
-    if (SafeAreaOverride()) return *SafeAreaOverride();
+    if (auto* ui = UiSystem::TryCurrent(); ui && ui->SafeAreaOverride) return *ui->SafeAreaOverride;
     return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
-void Canvas::SetSafeArea(const UiRect& area) { SafeAreaOverride() = area; }
-void Canvas::ResetSafeArea() { SafeAreaOverride().reset(); }
+void Canvas::SetSafeArea(const UiRect& area) { UiSystem::Current().SafeAreaOverride = area; }
+void Canvas::ResetSafeArea() {
+    if (auto* ui = UiSystem::TryCurrent()) ui->SafeAreaOverride.reset();
+}
 
 float CanvasScaler::ComputeScaleFactor(const Vector2& screenPixels) const {
     if (ScaleMode == CanvasScaleMode::ConstantPixelSize) return ScaleFactor;

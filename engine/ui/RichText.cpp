@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 
 namespace Engine {
 
@@ -177,65 +178,58 @@ std::vector<RichTextElement> ParseRichText(std::string_view utf8, float size, bo
             continue;
         }
         auto tag = ReadTag(utf8, pos);
-        bool handled = false;
+        // What the tag does, applied after the text before it is out.
+        std::function<void()> apply;
         if (tag) {
             const std::string& n = tag->Name;
+            std::string_view v = tag->Value;
             if (n == "color") {
-                if (auto c = ParseRichTextColor(tag->Value)) {
-                    colors.push_back(*c);
-                    handled = true;
-                }
+                if (auto c = ParseRichTextColor(v)) apply = [&colors, c] { colors.push_back(*c); };
             } else if (n == "/color") {
-                if (!colors.empty()) colors.pop_back();
-                handled = true;
+                apply = [&colors] {
+                    if (!colors.empty()) colors.pop_back();
+                };
             } else if (n == "size") {
                 float base = sizes.empty() ? size : sizes.back();
-                std::string_view v = tag->Value;
                 float value = 0;
-                if (!v.empty() && v.back() == '%' && ParseFloat(v.substr(0, v.size() - 1), value)) {
-                    sizes.push_back(base * value / 100.0f);
-                    handled = true;
-                } else if (!v.empty() && (v.front() == '+' || v.front() == '-') && ParseFloat(v, value)) {
-                    sizes.push_back(std::max(0.0f, base + value));
-                    handled = true;
-                } else if (ParseFloat(v, value) && value >= 0) {
-                    sizes.push_back(value);
-                    handled = true;
-                }
+                float result = -1;
+                if (!v.empty() && v.back() == '%' && ParseFloat(v.substr(0, v.size() - 1), value)) result = base * value / 100.0f;
+                else if (!v.empty() && (v.front() == '+' || v.front() == '-') && ParseFloat(v, value)) result = std::max(0.0f, base + value);
+                else if (ParseFloat(v, value) && value >= 0) result = value;
+                if (result >= 0) apply = [&sizes, result] { sizes.push_back(result); };
             } else if (n == "/size") {
-                if (!sizes.empty()) sizes.pop_back();
-                handled = true;
-            } else if (n == "b" && tag->Value.empty()) {
-                ++boldDepth;
-                handled = true;
+                apply = [&sizes] {
+                    if (!sizes.empty()) sizes.pop_back();
+                };
+            } else if (n == "b" && v.empty()) {
+                apply = [&boldDepth] { ++boldDepth; };
             } else if (n == "/b") {
-                if (boldDepth > 0) --boldDepth;
-                handled = true;
-            } else if ((n == "br" || n == "br/") && tag->Value.empty()) {
-                emitText(utf8.substr(textStart, pos - textStart));
-                RichTextElement e;
-                e.Type = RichTextElement::Kind::LineBreak;
-                current(e);
-                textStart = pos = tag->End;
-                continue;
+                apply = [&boldDepth] {
+                    if (boldDepth > 0) --boldDepth;
+                };
+            } else if ((n == "br" || n == "br/") && v.empty()) {
+                apply = [&] {
+                    RichTextElement e;
+                    e.Type = RichTextElement::Kind::LineBreak;
+                    current(e);
+                };
             } else if (n == "sprite") {
                 int index = 0;
-                if (ParseInt(tag->Value, index) && index >= 0) {
-                    emitText(utf8.substr(textStart, pos - textStart));
-                    RichTextElement e;
-                    e.Type = RichTextElement::Kind::Sprite;
-                    e.SpriteIndex = index;
-                    current(e);
-                    textStart = pos = tag->End;
-                    continue;
-                }
+                if (ParseInt(v, index) && index >= 0)
+                    apply = [&, index] {
+                        RichTextElement e;
+                        e.Type = RichTextElement::Kind::Sprite;
+                        e.SpriteIndex = index;
+                        current(e);
+                    };
             }
         }
-        if (!handled) {
+        if (!apply) {
             ++pos;
             continue;
         }
         emitText(utf8.substr(textStart, pos - textStart));
+        apply();
         textStart = pos = tag->End;
     }
     emitText(utf8.substr(textStart));

@@ -1,6 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SystemRegistry.h"
+#include "engine/ui/InputField.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 
@@ -12,6 +15,7 @@ namespace Engine {
 UiSystem::UiSystem() {
     auto& registry = SystemRegistry::Current();
     // After the input layer's own step (which runs at order 0).
+    RenderSystem::Current();
     _stepIds.push_back(registry.Register(FramePhase::Input, "UI events", [this] { RunInput(); }, 100));
     // Before the backend draws the frame.
     _stepIds.push_back(registry.Register(FramePhase::Render, "UI canvases", [this] { RunDraw(); }, -100));
@@ -26,20 +30,48 @@ UiSystem* UiSystem::TryCurrent() {
     return world ? world->Systems().Get<UiSystem>() : nullptr;
 }
 
+UiSystem::InputFrame UiSystem::ReadEngineInput() {
+    InputFrame frame;
+    PointerSample pointer;
+    if (Input::TouchCount() > 0) {
+        Touch touch = Input::GetTouch(0);
+        pointer.Position = touch.Position;
+        pointer.Pressed = touch.Phase != TouchPhase::Ended && touch.Phase != TouchPhase::Canceled;
+    } else {
+        Vector3 mouse = Input::MousePosition();
+        pointer.Position = {mouse.x, mouse.y};
+    }
+    frame.Pointer = pointer;
+    frame.Text = Input::InputString();
+    static const std::pair<KeyCode, UiKey> keys[] = {
+        {KeyCode::Backspace, UiKey::Backspace}, {KeyCode::Delete, UiKey::Delete},   {KeyCode::LeftArrow, UiKey::Left},
+        {KeyCode::RightArrow, UiKey::Right},    {KeyCode::Home, UiKey::Home},       {KeyCode::End, UiKey::End},
+        {KeyCode::Return, UiKey::Enter},        {KeyCode::KeypadEnter, UiKey::Enter}, {KeyCode::Escape, UiKey::Escape},
+    };
+    for (auto& [code, key] : keys)
+        if (Input::GetKeyDown(code)) frame.Keys.push_back(key);
+    return frame;
+}
+
 void UiSystem::RunInput() {
     Canvas::ForceUpdateCanvases();
-    if (!_input) return;
-    InputFrame frame = _input();
+    InputFrame frame = _input ? _input() : ReadEngineInput();
     if (frame.Pointer) _events.Process(*frame.Pointer);
     if (!frame.Text.empty()) _events.ProcessText(frame.Text);
     for (UiKey key : frame.Keys) _events.ProcessKey(key);
+    // The window delivers typed text only while a field has the focus.
+    GameObject* selected = _events.CurrentSelected();
+    InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    bool wantsText = field && field->IsFocused();
+    if (wantsText != _textInputActive) {
+        _textInputActive = wantsText;
+        Input::SetTextInputActive(wantsText);
+    }
 }
 
 void UiSystem::RunDraw() {
     Canvas::ForceUpdateCanvases();
-    DrawList2D& list = Target();
-    if (&list == &_overlay) _overlay.Clear();
-    DrawCanvases(list);
+    DrawCanvases(_target ? *_target : RenderSystem::Current().Overlay());
 }
 
 int64_t UiSystem::RegisterCanvas(Canvas* canvas) {

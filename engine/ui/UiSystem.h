@@ -23,7 +23,7 @@ class Canvas;
 //          frame turned into UI events;
 //   Render (before the backend draws): canvases updated, then every canvas drawn into the
 //          overlay draw list in sorting order.
-// Created by the first canvas (or the first call of Current()).
+// Created by the first canvas (or the first call of Current()), with the render system.
 class UiSystem {
 public:
     UiSystem();
@@ -36,7 +36,8 @@ public:
 
     EventSystem& Events() { return _events; }
 
-    // Where the pointer and the keyboard come from each frame; none: the UI gets no input.
+    // Where the pointer and the keyboard come from each frame; by default the engine's input
+    // (the first touch, or the mouse; typed text; editing keys).
     struct InputFrame {
         std::optional<PointerSample> Pointer;
         std::string Text;          // characters typed this frame
@@ -45,11 +46,9 @@ public:
     using InputSource = std::function<InputFrame()>;
     void SetInputSource(InputSource source) { _input = std::move(source); }
 
-    // The screen-space draw list the canvases fill each frame; a render layer draws it last.
-    DrawList2D& Overlay() { return _overlay; }
-    // Another list to fill instead (the render layer's own overlay); null: Overlay().
+    // The canvases draw into the render system's overlay, unless another list is set.
     void SetOverlayTarget(DrawList2D* target) { _target = target; }
-    DrawList2D& Target() { return _target ? *_target : _overlay; }
+    static InputFrame ReadEngineInput();
 
     // Runs the frame steps by hand (tests, tools).
     void RunInput();
@@ -78,8 +77,8 @@ private:
     };
     EventSystem _events;
     InputSource _input;
-    DrawList2D _overlay;
     DrawList2D* _target = nullptr;
+    bool _textInputActive = false;
     std::vector<Canvas*> _canvases;
     int64_t _nextCanvasOrder = 1;
     std::vector<Handle<RectTransform>> _layoutMarks;
