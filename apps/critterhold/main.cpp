@@ -1,9 +1,17 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 
 // The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
 // on the manual clock; the window, the game's bootstrap and their options plug into the runner.
 int main(int argc, char** argv) {
     Engine::AppRunner app(Engine::AppOptions::Parse(argc, argv));
+    // Where the player's state and the content live; both default to the environment and the
+    // standard places when the options are absent.
+    app.AddBootStep("folders", [](Engine::Runtime&, const Engine::AppOptions& options) {
+        if (auto dir = options.Value("--data-dir")) Engine::PlayerPrefs::SetDataDirectory(*dir);
+        if (auto dir = options.Value("--content-dir")) Engine::Resources::SetContentDirectory(*dir);
+    });
     return app.Run();
 }
