@@ -1,4 +1,5 @@
 #include "RenderDemo.h"
+#include "UiDemo.h"
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/Runtime.h"
@@ -20,8 +21,8 @@ int main(int argc, char** argv) {
         for (auto& e : options.Errors) Engine::Log::Error(e);
         return 2;
     }
-    if (options.Positional.empty() || options.Positional[0] != "render") {
-        std::cerr << "usage: demo render [--screenshot FILE] [--frames N] [--dt S] [--hidden] [--headless]\n";
+    if (options.Positional.empty() || (options.Positional[0] != "render" && options.Positional[0] != "ui")) {
+        std::cerr << "usage: demo render|ui [--screenshot FILE] [--frames N] [--dt S] [--hidden] [--headless]\n";
         return 2;
     }
     Engine::AppOptions::SetCurrent(options);
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
     if (!options.Headless && !screenshot) runtimeOptions.CustomClock = std::make_unique<Engine::RealClock>();
     Engine::Runtime runtime(std::move(runtimeOptions));
     Engine::RenderSystem::Current();
-    Demo::BuildRenderScene();
+    bool ui = options.Positional[0] == "ui";
+    if (ui) Demo::BuildUiScene();
+    else Demo::BuildRenderScene();
 
     int code = 0;
     if (options.Headless) {
@@ -43,7 +46,7 @@ int main(int argc, char** argv) {
                           " frames headless");
     } else {
         auto run = Engine::WindowedRunOptionsFrom(options);
-        run.Title = "Critterhold render demo";
+        run.Title = ui ? "Critterhold UI demo" : "Critterhold render demo";
         if (screenshot && run.Frames < 0) run.Frames = 60;
         if (screenshot) run.VSync = false;
         code = Engine::RunWindowed(runtime, run);
