@@ -39,11 +39,11 @@ int main(int argc, char** argv) {
 
     int code = 0;
     if (options.Headless) {
-        runtime.Run(options.Frames < 0 ? 60 : options.Frames);
-        Engine::Log::Info("demo render: drew " + std::to_string(Engine::RenderSystem::TryCurrent()
-                                                                     ? Engine::RenderSystem::TryCurrent()->FramesDrawn()
-                                                                     : 0) +
-                          " frames headless");
+        runtime.RunFrames(options.Frames < 0 ? 60 : options.Frames);
+        auto& render = Engine::RenderSystem::Current();
+        Engine::Log::Info("demo render: drew " + std::to_string(render.FramesDrawn()) + " frames headless, " +
+                          std::to_string(render.LastFrame().Meshes.size()) + " meshes, " +
+                          std::to_string(render.LastFrame().Particles.size()) + " particle systems in the last");
     } else {
         auto run = Engine::WindowedRunOptionsFrom(options);
         run.Title = ui ? "Critterhold UI demo" : "Critterhold render demo";
