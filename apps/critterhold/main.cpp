@@ -2,6 +2,7 @@
 #include "engine/app/AppRunner.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/window/WindowedRun.h"
 
 // The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
 // on the manual clock; the window, the game's bootstrap and their options plug into the runner.
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     app.AddBootStep("folders", [](Engine::Runtime&, const Engine::AppOptions& options) {
         if (auto dir = options.Value("--data-dir")) Engine::PlayerPrefs::SetDataDirectory(*dir);
         if (auto dir = options.Value("--content-dir")) Engine::Resources::SetContentDirectory(*dir);
+    });
+    // The window: drawn with OpenGL; --screenshot FILE --frames N writes what it shows after N frames.
+    app.SetWindowedLoop([](Engine::Runtime& runtime, const Engine::AppOptions& options) {
+        return Engine::RunWindowed(runtime, options);
     });
     return app.Run();
 }
