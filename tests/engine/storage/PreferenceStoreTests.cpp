@@ -154,6 +154,15 @@ struct Fault {
     int Error;
 };
 
+// Readable test names, e.g. "Write_ENOSPC".
+std::string FaultName(const ::testing::TestParamInfo<Fault>& info) {
+    static const char* const operations[] = {"Read",   "Open",   "Write",          "Fsync",
+                                             "Close",  "Rename", "Remove",         "FsyncDirectory",
+                                             "CreateDirectories"};
+    const char* error = info.param.Error == ENOSPC ? "ENOSPC" : info.param.Error == EROFS ? "EROFS" : "EIO";
+    return std::string(operations[static_cast<int>(info.param.Operation)]) + "_" + error;
+}
+
 class StorageFaultTest : public StorageTest, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(StorageFaultTest, AFailedSaveIsLoggedAndKeepsThePreviousFile) {
@@ -186,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest,
                                            Fault{FileOperation::Write, ENOSPC}, Fault{FileOperation::Write, EIO},
                                            Fault{FileOperation::Fsync, EIO}, Fault{FileOperation::Fsync, ENOSPC},
                                            Fault{FileOperation::Close, EIO}, Fault{FileOperation::Rename, EROFS},
-                                           Fault{FileOperation::Rename, EIO}, Fault{FileOperation::Rename, ENOSPC}));
+                                           Fault{FileOperation::Rename, EIO}, Fault{FileOperation::Rename, ENOSPC}),
+                         FaultName);
 
 TEST_F(StorageTest, AFailedFolderSyncIsReportedButTheNewFileIsInPlace) {
     auto files = std::make_shared<FaultyFileOperations>();
