@@ -20,7 +20,7 @@ ParticleSystem::ParticleSystem() = default;
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Behaviour(other), Main(other.Main), Emission(other.Emission), Shape(other.Shape),
       ColorOverLifetime(other.ColorOverLifetime), SizeOverLifetime(other.SizeOverLifetime), Texture(other.Texture),
-      Blend(other.Blend), RandomSeed(other.RandomSeed), Stopped(other.Stopped) {}
+      Blend(other.Blend), RandomSeed(other.RandomSeed) {} // callbacks are not cloned: they belong to their owner
 
 float ParticleSystem::Random01() {
     if (_random == 0) {

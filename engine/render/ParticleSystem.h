@@ -105,7 +105,7 @@ public:
     std::shared_ptr<Texture2D> Texture; // null: a soft round dot
     BlendMode Blend = BlendMode::Transparent;
     uint32_t RandomSeed = 0;            // 0: a seed of its own, different per system
-    // Called once each time the system has stopped and its last particle died.
+    // Called once each time the system has stopped and its last particle died (not copied to clones).
     std::function<void(ParticleSystem&)> Stopped;
 
     ParticleSystem();
