@@ -1,0 +1,13 @@
+#pragma once
+
+// The game's shared events, all ten holders.
+#include "game/shell/events/BattleEvents.h"
+#include "game/shell/events/BonusEvents.h"
+#include "game/shell/events/CollectablesEvents.h"
+#include "game/shell/events/GameEvents.h"
+#include "game/shell/events/GatesEvents.h"
+#include "game/shell/events/GunsEvents.h"
+#include "game/shell/events/KeyboardEvents.h"
+#include "game/shell/events/LevelEvents.h"
+#include "game/shell/events/MonsterEvents.h"
+#include "game/shell/events/TouchEvents.h"

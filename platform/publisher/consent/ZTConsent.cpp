@@ -1,0 +1,18 @@
+#include "platform/publisher/consent/ZTConsent.h"
+
+#include "engine/app/AppOptions.h"
+#include "platform/publisher/consent/SimulatedConsentModule.h"
+#include "platform/publisher/core/ModuleSlot.h"
+
+namespace Zentrio {
+
+IConsentModule& ZTConsent::Instance() {
+    return Detail::CurrentModule<IConsentModule>([]() -> std::shared_ptr<IConsentModule> {
+        const double delay = Engine::AppOptions::Current().DoubleValue(DelayOption).value_or(0.0);
+        return SimulatedConsentModule::Create(delay);
+    });
+}
+
+void ZTConsent::Install(std::shared_ptr<IConsentModule> module) { Detail::InstallModule(std::move(module)); }
+
+} // namespace Zentrio

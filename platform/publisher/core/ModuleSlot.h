@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/SystemRegistry.h"
+
+#include <memory>
+#include <utility>
+
+namespace Zentrio::Detail {
+
+// Where the current runtime keeps one module of the publisher kit: each runtime has its own, so
+// a test that makes a fresh runtime gets fresh modules.
+template <class Interface>
+struct ModuleSlot {
+    std::shared_ptr<Interface> Module;
+};
+
+// The runtime's module, made by makeDefault on first use.
+template <class Interface, class MakeDefault>
+Interface& CurrentModule(MakeDefault&& makeDefault) {
+    auto& slot = Engine::SystemRegistry::Current().GetOrAdd<ModuleSlot<Interface>>();
+    if (!slot.Module) slot.Module = std::forward<MakeDefault>(makeDefault)();
+    return *slot.Module;
+}
+
+// Replaces the runtime's module (tests, or another implementation).
+template <class Interface>
+void InstallModule(std::shared_ptr<Interface> module) {
+    Engine::SystemRegistry::Current().GetOrAdd<ModuleSlot<Interface>>().Module = std::move(module);
+}
+
+} // namespace Zentrio::Detail
