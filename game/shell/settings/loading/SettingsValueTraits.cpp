@@ -1,0 +1,233 @@
+#include "game/shell/settings/loading/SettingsValueTraits.h"
+
+#include "engine/math/Rotation.h"
+#include "engine/reflect/Type.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace Game::Settings {
+
+namespace ReaderDetail {
+std::string Shown(const Engine::Json& json) {
+    std::string shown = json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    return std::string(json.type_name()) + " " + shown;
+}
+std::string ShortTypeName(const std::type_info& type) {
+    std::string name = Engine::Type::Demangle(type);
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+} // namespace ReaderDetail
+
+namespace {
+
+bool RequireObject(SettingsReader& reader, const Engine::Json& json, const std::string& field) {
+    if (json.is_object()) return true;
+    reader.Mismatch(field, "an object", json);
+    return false;
+}
+
+void WarnUnknown(SettingsReader& reader, const Engine::Json& json, const std::string& field,
+                 std::initializer_list<const char*> known) {
+    reader.WarnUnknownKeys(json, field, [&](const std::string& key) {
+        for (const char* k : known) {
+            if (key == k) return true;
+        }
+        return false;
+    });
+}
+
+template <class T>
+void ReadKey(SettingsReader& reader, const Engine::Json& json, const char* key, T& target, const std::string& field) {
+    auto found = json.find(key);
+    if (found == json.end() || found->is_null()) return;
+    reader.Read(*found, target, SettingsReader::Join(field, key));
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+void SettingsTraits<float>::Read(SettingsReader& reader, const Engine::Json& json, float& value,
+                                 const std::string& field) {
+    if (!json.is_number()) {
+        reader.Mismatch(field, "a number", json);
+        return;
+    }
+    const double v = json.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        reader.Error(field, "number out of range: " + ReaderDetail::Shown(json));
+        return;
+    }
+    value = static_cast<float>(v);
+}
+
+void SettingsTraits<double>::Read(SettingsReader& reader, const Engine::Json& json, double& value,
+                                  const std::string& field) {
+    if (!json.is_number()) {
+        reader.Mismatch(field, "a number", json);
+        return;
+    }
+    const double v = json.get<double>();
+    if (!std::isfinite(v)) {
+        reader.Error(field, "number out of range: " + ReaderDetail::Shown(json));
+        return;
+    }
+    value = v;
+}
+
+void SettingsTraits<Corvane::DataTypes::FloatRange>::Read(SettingsReader& reader, const Engine::Json& json,
+                                                          Corvane::DataTypes::FloatRange& value,
+                                                          const std::string& field) {
+    if (!RequireObject(reader, json, field)) return;
+    WarnUnknown(reader, json, field, {"Min", "Max"});
+    ReadKey(reader, json, "Min", value.Min, field);
+    ReadKey(reader, json, "Max", value.Max, field);
+}
+
+void SettingsTraits<Corvane::DataTypes::IntRange>::Read(SettingsReader& reader, const Engine::Json& json,
+                                                        Corvane::DataTypes::IntRange& value, const std::string& field) {
+    if (!RequireObject(reader, json, field)) return;
+    WarnUnknown(reader, json, field, {"Min", "Max"});
+    ReadKey(reader, json, "Min", value.Min, field);
+    ReadKey(reader, json, "Max", value.Max, field);
+}
+
+void SettingsTraits<Corvane::Formatters::LongFormatter>::Read(SettingsReader& reader, const Engine::Json& json,
+                                                              Corvane::Formatters::LongFormatter& value,
+                                                              const std::string& field) {
+    if (!RequireObject(reader, json, field)) return;
+    WarnUnknown(reader, json, field, {"_rules"});
+    auto found = json.find("_rules");
+    if (found == json.end() || found->is_null()) return;
+    const std::string rulesField = SettingsReader::Join(field, "_rules");
+    if (!found->is_array()) {
+        reader.Mismatch(rulesField, "an array", *found);
+        return;
+    }
+    std::vector<Corvane::Formatters::LongFormatter::Rule> rules;
+    size_t index = 0;
+    for (const auto& item : *found) {
+        const std::string ruleField = SettingsReader::Index(rulesField, index++);
+        Corvane::Formatters::LongFormatter::Rule rule;
+        if (RequireObject(reader, item, ruleField)) {
+            WarnUnknown(reader, item, ruleField, {"MinValue", "Divider", "Format"});
+            ReadKey(reader, item, "MinValue", rule.MinValue, ruleField);
+            ReadKey(reader, item, "Divider", rule.Divider, ruleField);
+            ReadKey(reader, item, "Format", rule.Format, ruleField);
+            if (!(rule.Divider > 0)) reader.Error(SettingsReader::Join(ruleField, "Divider"), "must be above 0");
+        }
+        rules.push_back(std::move(rule));
+    }
+    value = Corvane::Formatters::LongFormatter(std::move(rules));
+}
+
+void SettingsTraits<Corvane::Formatters::LongRoundingRule>::Read(SettingsReader& reader, const Engine::Json& json,
+                                                                 Corvane::Formatters::LongRoundingRule& value,
+                                                                 const std::string& field) {
+    if (!RequireObject(reader, json, field)) return;
+    WarnUnknown(reader, json, field, {"_rules"});
+    auto found = json.find("_rules");
+    if (found == json.end() || found->is_null()) return;
+    const std::string rulesField = SettingsReader::Join(field, "_rules");
+    if (!found->is_array()) {
+        reader.Mismatch(rulesField, "an array", *found);
+        return;
+    }
+    std::vector<Corvane::Formatters::LongRoundingRule::Rule> rules;
+    size_t index = 0;
+    for (const auto& item : *found) {
+        const std::string ruleField = SettingsReader::Index(rulesField, index++);
+        Corvane::Formatters::LongRoundingRule::Rule rule;
+        if (RequireObject(reader, item, ruleField)) {
+            WarnUnknown(reader, item, ruleField, {"MinValue", "Divider"});
+            ReadKey(reader, item, "MinValue", rule.MinValue, ruleField);
+            ReadKey(reader, item, "Divider", rule.Divider, ruleField);
+            if (rule.Divider <= 0) reader.Error(SettingsReader::Join(ruleField, "Divider"), "must be above 0");
+        }
+        rules.push_back(rule);
+    }
+    value = Corvane::Formatters::LongRoundingRule(std::move(rules));
+}
+
+void SettingsTraits<Engine::Vector2>::Read(SettingsReader& reader, const Engine::Json& json, Engine::Vector2& value,
+                                           const std::string& field) {
+    if (!RequireObject(reader, json, field)) return;
+    WarnUnknown(reader, json, field, {"x", "y"});
+    ReadKey(reader, json, "x", value.x, field);
+    ReadKey(reader, json, "y", value.y, field);
+}
+
+void SettingsTraits<Engine::Vector3>::Read(SettingsReader& reader, const Engine::Json& json, Engine::Vector3& value,
+                                           const std::string& field) {
+    if (!RequireObject(reader, json, field)) return;
+    WarnUnknown(reader, json, field, {"x", "y", "z"});
+    ReadKey(reader, json, "x", value.x, field);
+    ReadKey(reader, json, "y", value.y, field);
+    ReadKey(reader, json, "z", value.z, field);
+}
+
+void SettingsTraits<Engine::Color>::Read(SettingsReader& reader, const Engine::Json& json, Engine::Color& value,
+                                         const std::string& field) {
+    if (json.is_string()) {
+        const std::string text = json.get<std::string>();
+        const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#';
+        int bytes[4] = {0, 0, 0, 255};
+        bool digitsOk = shapeOk;
+        for (size_t i = 1; digitsOk && i + 1 < text.size(); i += 2) {
+            const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+            if (hi < 0 || lo < 0) digitsOk = false;
+            else bytes[(i - 1) / 2] = hi * 16 + lo;
+        }
+        if (!digitsOk) {
+            reader.Error(field, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + text.substr(0, 40) + "\"");
+            return;
+        }
+        value = Engine::Color::FromBytes(static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]),
+                                         static_cast<uint8_t>(bytes[2]), static_cast<uint8_t>(bytes[3]));
+        return;
+    }
+    if (!json.is_object()) {
+        reader.Mismatch(field, "a colour object or \"#RRGGBB\"", json);
+        return;
+    }
+    WarnUnknown(reader, json, field, {"r", "g", "b", "a"});
+    ReadKey(reader, json, "r", value.r, field);
+    ReadKey(reader, json, "g", value.g, field);
+    ReadKey(reader, json, "b", value.b, field);
+    ReadKey(reader, json, "a", value.a, field);
+}
+
+void SettingsTraits<Engine::Quaternion>::Read(SettingsReader& reader, const Engine::Json& json,
+                                              Engine::Quaternion& value, const std::string& field) {
+    if (!RequireObject(reader, json, field)) return;
+    if (json.contains("euler")) {
+        WarnUnknown(reader, json, field, {"euler"});
+        Engine::Vector3 degrees(0.0f);
+        ReadKey(reader, json, "euler", degrees, field);
+        value = Engine::Rotation::Euler(degrees);
+        return;
+    }
+    WarnUnknown(reader, json, field, {"x", "y", "z", "w"});
+    Engine::Quaternion q = value;
+    ReadKey(reader, json, "x", q.x, field);
+    ReadKey(reader, json, "y", q.y, field);
+    ReadKey(reader, json, "z", q.z, field);
+    ReadKey(reader, json, "w", q.w, field);
+    const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (!(length > 1e-6f)) {
+        reader.Error(field, "a rotation must not be all zero");
+        return;
+    }
+    value = Engine::Quaternion(q.w / length, q.x / length, q.y / length, q.z / length);
+}
+
+} // namespace Game::Settings
