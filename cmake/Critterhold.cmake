@@ -3,6 +3,12 @@
 # Warnings are errors for our own code; third-party headers come in as system headers.
 function(critterhold_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12's flow-based warnings misfire inside libstdc++'s own string and vector code once
+    # optimisation inlines it; they stay visible as warnings but do not fail the build.
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow
+                                             -Wno-error=array-bounds -Wno-error=stringop-overread)
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${target} PUBLIC
     CRITTERHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -113,6 +113,13 @@ std::optional<WavData> DecodeWav(std::span<const uint8_t> bytes, std::string* er
     return result;
 }
 
+namespace {
+// Byte by byte: GCC 12 at -O3 misreads a range insert into a reserved vector as an overflow.
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    for (; *tag; ++tag) out.push_back(static_cast<uint8_t>(*tag));
+}
+} // namespace
+
 std::vector<uint8_t> EncodeWav(const WavData& data, int bitsPerSample) {
     if (bitsPerSample != 16 && bitsPerSample != 24 && bitsPerSample != 32) bitsPerSample = 16;
     const bool isFloat = bitsPerSample == 32;
@@ -121,9 +128,9 @@ std::vector<uint8_t> EncodeWav(const WavData& data, int bitsPerSample) {
     const uint32_t dataBytes = static_cast<uint32_t>(data.Samples.size()) * sampleBytes;
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutTag(out, "RIFF");
     Put32(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(out, "WAVEfmt ");
     Put32(out, 16);
     Put16(out, isFloat ? FormatFloat : FormatPcm);
     Put16(out, static_cast<uint16_t>(channels));
@@ -131,7 +138,7 @@ std::vector<uint8_t> EncodeWav(const WavData& data, int bitsPerSample) {
     Put32(out, static_cast<uint32_t>(data.SampleRate) * channels * sampleBytes);
     Put16(out, static_cast<uint16_t>(channels * sampleBytes));
     Put16(out, static_cast<uint16_t>(bitsPerSample));
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutTag(out, "data");
     Put32(out, dataBytes);
     for (float s : data.Samples) {
         float v = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
