@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SystemRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 namespace Zentrio {
@@ -14,7 +15,9 @@ std::shared_ptr<SimulatedConsentModule> SimulatedConsentModule::Create(double de
 }
 
 void SimulatedConsentModule::StartCounting() {
-    auto& systems = Engine::SystemRegistry::Current();
+    Engine::World* world = Engine::World::TryCurrent();
+    if (!world) return; // without a runtime nothing counts: Initialize() reports
+    auto& systems = world->Systems();
     auto id = std::make_shared<int>(0);
     *id = systems.Register(Engine::FramePhase::FrameStart, "Zentrio consent",
                            [weak = weak_from_this(), id] {

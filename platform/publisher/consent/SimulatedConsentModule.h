@@ -9,7 +9,7 @@ namespace Zentrio {
 
 // The consent module without a consent screen: initialised at once (delay 0), or after a delay
 // in real (unscaled) seconds counted at the start of each frame of the current runtime, or never
-// (a negative delay).
+// (a negative delay). Without a runtime a delayed module waits for Initialize().
 class SimulatedConsentModule : public IConsentModule, public std::enable_shared_from_this<SimulatedConsentModule> {
 public:
     static std::shared_ptr<SimulatedConsentModule> Create(double delaySeconds = 0.0);

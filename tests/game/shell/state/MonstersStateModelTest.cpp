@@ -1,0 +1,103 @@
+#include "game/shell/state/MonstersStateModel.h"
+
+#include "StateFixture.h"
+
+#include <array>
+
+namespace Game {
+namespace {
+
+using Testing::StateTest;
+
+constexpr std::array<MonsterType, 3> Order{MonsterType::Bat, MonsterType::Cat, MonsterType::Dog};
+
+std::string Entry(int type, int state, int good = 0, const char* progress = "0.0") {
+    return "{\"_type\":" + std::to_string(type) + ",\"State\":" + std::to_string(state) +
+           ",\"GoodCounter\":" + std::to_string(good) +
+           ",\"BadCounter\":0,\"BonusCounter\":0,\"GymCounter\":0,\"LastTeamLevel\":0,\"LastBossTeamLevel\":0,"
+           "\"BossCounter\":0,\"UnlockProgress\":" + progress + ",\"IsOffered\":false}";
+}
+
+TEST_F(StateTest, MonstersFirstSaveWritesTheTableInOrder) {
+    MonstersStateModel model;
+    model.Initialize(Order, 2);
+    model.SaveState();
+    EXPECT_EQ(StoredOnDisk("MonstersState"),
+              "{\"_progressData\":[" + Entry(1, 2) + "," + Entry(6, 2) + "," + Entry(8, 0) + "]}");
+}
+
+TEST_F(StateTest, MonstersInitializeRefusesATypeTwice) {
+    MonstersStateModel model;
+    const std::array<MonsterType, 3> twice{MonsterType::Bat, MonsterType::Cat, MonsterType::Bat};
+    EXPECT_THROW(model.Initialize(twice, 1), std::invalid_argument);
+}
+
+TEST_F(StateTest, MonstersLoadCopiesKnownTypesAndIgnoresOthers) {
+    MonstersStateModel saved;
+    saved.Initialize(Order, 1);
+    saved.ProgressDataByType().at(MonsterType::Cat)->State = MonsterProgressState::Unlocked;
+    saved.ProgressDataByType().at(MonsterType::Cat)->UnlockProgress = 0.5f;
+    saved.ProgressDataByType().at(MonsterType::Dog)->BossCounter = 4;
+    saved.SaveState();
+
+    // The new unlock order drops Dog and adds Worm.
+    const std::array<MonsterType, 3> newOrder{MonsterType::Worm, MonsterType::Cat, MonsterType::Bat};
+    MonstersStateModel model;
+    model.Initialize(newOrder, 1);
+    model.LoadState();
+    EXPECT_EQ(model.ProgressData()[0]->Type(), MonsterType::Worm);
+    EXPECT_EQ(model.ProgressData()[0]->State, MonsterProgressState::Owned); // kept from Initialize
+    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Cat)->State, MonsterProgressState::Unlocked);
+    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Cat)->UnlockProgress, 0.5f);
+    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Bat)->State, MonsterProgressState::Owned);
+    EXPECT_EQ(Log.Count(Engine::LogType::Warning), 0);
+}
+
+TEST_F(StateTest, MonstersLoadSkipsBadEntriesAndKeepsTheDocumentAside) {
+    const std::string stored = "{\"_progressData\":[" + Entry(1, 1, 3) + ",7,\"Cat\"," + Entry(99, 1) + "," +
+                               Entry(6, 9) + "," + "{\"_type\":8,\"GoodCounter\":\"x\"}," + Entry(8, 1, -4, "-2.5") +
+                               "]}";
+    Store("MonstersState", stored);
+    MonstersStateModel model;
+    model.Initialize(Order, 0);
+    model.LoadState();
+    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Bat)->State, MonsterProgressState::Unlocked);
+    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Bat)->GoodCounter, 3);
+    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Cat)->State, MonsterProgressState::Locked);
+    // The last Dog entry is read, its counters raised to zero.
+    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Dog)->State, MonsterProgressState::Unlocked);
+    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Dog)->GoodCounter, 0);
+    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Dog)->UnlockProgress, 0.0f);
+    for (int entry : {1, 2, 3, 4, 5})
+        EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "Can't load entry " + std::to_string(entry) + " of \"MonstersState\""))
+            << entry;
+    EXPECT_FALSE(Log.Contains(Engine::LogType::Warning, "Can't load entry 0 "));
+    EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "had values below zero"));
+    EXPECT_EQ(StoredOnDisk("MonstersState.damaged"), stored);
+}
+
+TEST_F(StateTest, MonstersDamagedDocumentLeavesTheTable) {
+    for (const char* damaged : {"{\"_progressData\":[", "[]", "{\"_progressData\":{}}", "true"}) {
+        Log.Clear();
+        Engine::PlayerPrefs::DeleteAll();
+        Store("MonstersState", damaged);
+        MonstersStateModel model;
+        model.Initialize(Order, 1);
+        model.LoadState();
+        EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "Can't load T from key \"MonstersState\": ")) << damaged;
+        EXPECT_EQ(model.ProgressData()[0]->State, MonsterProgressState::Owned);
+        EXPECT_EQ(StoredOnDisk("MonstersState.damaged"), damaged);
+    }
+}
+
+TEST_F(StateTest, MonstersDocumentWithoutATableChangesNothing) {
+    Store("MonstersState", "{}");
+    MonstersStateModel model;
+    model.Initialize(Order, 1);
+    model.LoadState();
+    EXPECT_EQ(model.ProgressData()[1]->State, MonsterProgressState::Locked);
+    EXPECT_EQ(Log.Count(Engine::LogType::Warning), 0);
+}
+
+} // namespace
+} // namespace Game
