@@ -1,0 +1,144 @@
+#include "game/shell/settings/GameSettingsCatalogue.h"
+
+#include "game/shell/settings/features/BonusPopupSettings.h"
+#include "game/shell/settings/features/ChestRoomSettings.h"
+#include "game/shell/settings/features/TournamentSettings.h"
+#include "game/shell/settings/features/WordsSettings.h"
+#include "game/shell/settings/gameplay/ArenaSettings.h"
+#include "game/shell/settings/gameplay/AttackEffectSettings.h"
+#include "game/shell/settings/gameplay/BattleSettings.h"
+#include "game/shell/settings/gameplay/BossSettings.h"
+#include "game/shell/settings/gameplay/CameraSettings.h"
+#include "game/shell/settings/gameplay/ChargeableGatesSettings.h"
+#include "game/shell/settings/gameplay/ChestGatesSettings.h"
+#include "game/shell/settings/gameplay/ChestSettings.h"
+#include "game/shell/settings/gameplay/CitySettings.h"
+#include "game/shell/settings/gameplay/CollectablesSettings.h"
+#include "game/shell/settings/gameplay/ConfettiSettings.h"
+#include "game/shell/settings/gameplay/EarthquakeSettings.h"
+#include "game/shell/settings/gameplay/EnvironmentSettings.h"
+#include "game/shell/settings/gameplay/EvoGatesSettings.h"
+#include "game/shell/settings/gameplay/FinishTrackSettings.h"
+#include "game/shell/settings/gameplay/GameLoopSettings.h"
+#include "game/shell/settings/gameplay/GymLevelSettings.h"
+#include "game/shell/settings/gameplay/HeroSettings.h"
+#include "game/shell/settings/gameplay/LevelsLoopSettings.h"
+#include "game/shell/settings/gameplay/LevelsSettings.h"
+#include "game/shell/settings/gameplay/MonsterGatesSettings.h"
+#include "game/shell/settings/gameplay/ObstaclesSettings.h"
+#include "game/shell/settings/gameplay/PrefabsSettings.h"
+#include "game/shell/settings/gameplay/SlowMoSettings.h"
+#include "game/shell/settings/gameplay/SunSettings.h"
+#include "game/shell/settings/gameplay/ThrowingSettings.h"
+#include "game/shell/settings/gameplay/TutorialSettings.h"
+#include "game/shell/settings/gameplay/UpgradesSettings.h"
+#include "game/shell/settings/gameplay/WallsSettings.h"
+#include "game/shell/settings/interface/CountersSettings.h"
+#include "game/shell/settings/interface/FailPopupSettings.h"
+#include "game/shell/settings/interface/FocusedTutorialSettings.h"
+#include "game/shell/settings/interface/GemsCounterSettings.h"
+#include "game/shell/settings/interface/HealthBarsSettings.h"
+#include "game/shell/settings/interface/LevelsProgressSettings.h"
+#include "game/shell/settings/interface/LimitedOfferSettings.h"
+#include "game/shell/settings/interface/MonsterPreviewSettings.h"
+#include "game/shell/settings/interface/MonsterUnlockPopupSettings.h"
+#include "game/shell/settings/interface/MonstersButtonSettings.h"
+#include "game/shell/settings/interface/MonstersPopupSettings.h"
+#include "game/shell/settings/interface/MultiplierCounterSettings.h"
+#include "game/shell/settings/interface/NoAdsButtonSettings.h"
+#include "game/shell/settings/interface/PowerBarSettings.h"
+#include "game/shell/settings/interface/RewardsAnimationSettings.h"
+#include "game/shell/settings/interface/SwfExporterSettings.h"
+#include "game/shell/settings/interface/TransitionSettings.h"
+#include "game/shell/settings/interface/VideoRecorderSettings.h"
+#include "game/shell/settings/interface/WinPopupSettings.h"
+
+namespace Game {
+
+namespace {
+
+Settings::SettingsCatalogue MakeCatalogue() {
+    Settings::SettingsCatalogue catalogue;
+    // The run.
+    catalogue.Add<LevelsSettings>()
+        .Add<DefaultLevelsLoopSettings>()
+        .Add<AdvancedLevelsLoopSettings>()
+        .Add<GameLoopSettings>()
+        .Add<TutorialSettings>()
+        .Add<HeroSettings>()
+        .Add<CameraSettings>()
+        .Add<BattleSettings>()
+        .Add<ArenaSettings>()
+        .Add<BossSettings>()
+        .Add<AttackEffectSettings>()
+        .Add<GymLevelSettings>()
+        .Add<ChargeableGatesSettings>()
+        .Add<ChestGatesSettings>()
+        .Add<EvoGatesSettings>()
+        .Add<MonsterGatesSettings>()
+        .Add<CollectablesSettings>()
+        .Add<ThrowingSettings>()
+        .Add<ObstaclesSettings>()
+        .Add<WallsSettings>()
+        .Add<SlowMoSettings>()
+        .Add<UpgradesSettings>()
+        .Add<PrefabsSettings>()
+        .Add<ChestSettings>()
+        .Add<FinishTrackSettings>()
+        .Add<CitySettings>()
+        .Add<ConfettiSettings>()
+        .Add<EarthquakeSettings>()
+        .Add<EnvironmentSettings>()
+        .Add<SunSettings>();
+    // The interface.
+    catalogue.Add<CountersSettings>()
+        .Add<GemsCounterSettings>()
+        .Add<MultiplierCounterSettings>()
+        .Add<PowerBarSettings>()
+        .Add<RewardsAnimationSettings>()
+        .Add<MonstersButtonSettings>()
+        .Add<NoAdsButtonSettings>()
+        .Add<FocusedTutorialSettings>()
+        .Add<TransitionSettings>()
+        .Add<HealthBarsSettings>()
+        .Add<LevelsProgressSettings>()
+        .Add<FailPopupSettings>()
+        .Add<MonsterPreviewSettings>()
+        .Add<MonstersPopupSettings>()
+        .Add<MonsterUnlockPopupSettings>()
+        .Add<WinPopupSettings>()
+        .Add<LimitedOfferSettings>()
+        .Add<VideoRecorderSettings>()
+        .Add<SwfExporterSettings>();
+    // The feature modules whose switches the composition root writes.
+    catalogue.Add<TournamentSettings>().Add<WordsSettings>().Add<ChestRoomSettings>().Add<BonusPopupSettings>();
+    return catalogue;
+}
+
+template <class T>
+std::shared_ptr<T> Find(const std::vector<Engine::AnyRef>& objects) {
+    for (const auto& object : objects) {
+        if (auto typed = object.As<T>()) return typed;
+    }
+    return nullptr;
+}
+
+std::string FileOf(const char* name) { return std::string(Settings::SettingsLoader::SettingsFolder) + "/" + name + ".json"; }
+
+} // namespace
+
+const Settings::SettingsCatalogue& GameSettingsCatalogue() {
+    static const Settings::SettingsCatalogue catalogue = MakeCatalogue();
+    return catalogue;
+}
+
+void CheckGameSettings(const std::vector<Engine::AnyRef>& objects, Settings::SettingsReport& report) {
+    auto levels = Find<LevelsSettings>(objects);
+    auto advanced = Find<AdvancedLevelsLoopSettings>(objects);
+    if (levels && advanced && levels->IsAdvancedLevelsLoop && advanced->SecondCycle.empty()) {
+        report.Error(FileOf("AdvancedLevelsLoopSettings"), "SecondCycle",
+                     "must hold at least one level type: LevelsSettings chooses the advanced level sequence");
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,32 @@
+#include "game/shell/settings/SettingsContainer.h"
+
+#include "framework/container/DIContainer.h"
+#include "framework/context/ContextBase.h"
+#include "game/shell/settings/GameSettingsCatalogue.h"
+
+namespace Game {
+
+void SettingsContainer::Load() { Load(Settings::FolderSettingsSource::FromContent()); }
+
+void SettingsContainer::Load(const Settings::ISettingsSource& source) { Load(source, GameSettingsCatalogue()); }
+
+void SettingsContainer::Load(const Settings::ISettingsSource& source, const Settings::SettingsCatalogue& catalogue) {
+    Settings::SettingsReport report;
+    std::vector<Engine::AnyRef> objects = Settings::SettingsLoader::Load(catalogue, source, report);
+    if (&catalogue == &GameSettingsCatalogue()) CheckGameSettings(objects, report);
+    report.Log();
+    if (report.HasErrors()) throw Settings::SettingsError(std::move(report));
+    _settings = std::move(objects);
+    _report = std::move(report);
+    _isLoaded = true;
+}
+
+void SettingsContainer::BindTo(Corvane::Dependency::DIContainer& container) const {
+    for (const auto& object : _settings) container.BindUntypedInstance(object);
+}
+
+void SettingsContainer::AddTo(Corvane::Essence::ContextBase& context) const {
+    for (const auto& object : _settings) context.AddSetting(object);
+}
+
+} // namespace Game

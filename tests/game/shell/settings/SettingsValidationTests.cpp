@@ -1,0 +1,91 @@
+#include "game/shell/settings/GameSettingsCatalogue.h"
+#include "tests/game/shell/settings/SettingsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using Game::Settings::SettingsIssue;
+using Game::Settings::SettingsReport;
+
+namespace {
+
+struct ValidationCase {
+    const char* File; // under settings/
+    const char* Text;
+    const char* Field;
+    SettingsIssue::Severity Level = SettingsIssue::Severity::Error;
+};
+
+SettingsReport LoadWith(const ValidationCase& c) {
+    auto source = SettingsTest::AuthoredSettings();
+    source.Set(std::string("settings/") + c.File, c.Text);
+    SettingsReport report;
+    auto objects = Game::Settings::SettingsLoader::Load(Game::GameSettingsCatalogue(), source, report);
+    Game::CheckGameSettings(objects, report);
+    return report;
+}
+
+class SettingsValidation : public ::testing::TestWithParam<ValidationCase> {};
+
+} // namespace
+
+TEST(SettingsValidationBaseline, AuthoredContentHasNoErrors) {
+    SettingsReport report;
+    auto objects = Game::Settings::SettingsLoader::Load(Game::GameSettingsCatalogue(), SettingsTest::AuthoredSettings(), report);
+    Game::CheckGameSettings(objects, report);
+    EXPECT_FALSE(report.HasErrors()) << report.ErrorText();
+}
+
+TEST_P(SettingsValidation, ReportsTheFileAndField) {
+    const ValidationCase& c = GetParam();
+    SettingsReport report = LoadWith(c);
+    EXPECT_TRUE(report.Has(c.Level, std::string("settings/") + c.File, c.Field))
+        << c.File << " " << c.Field << "\n" << report.ErrorText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsValidation,
+    ::testing::Values(
+        ValidationCase{"CitySettings.json", R"({"GridSize": 1, "Spacing": 8})", "GridSize"},
+        ValidationCase{"CitySettings.json", R"({"GridSize": 4, "Spacing": 0})", "Spacing"},
+        ValidationCase{"EvoGatesSettings.json", R"({"_presets": [{"Type": "Upgrade"}, {"Type": "Downgrade"}]})",
+                       "_presets"},
+        ValidationCase{"EvoGatesSettings.json",
+                       R"({"_presets": [{"Type": "Upgrade"}, {"Type": "Downgrade"}, {"Type": "Chargeable"},
+                                        {"Type": "Upgrade"}]})",
+                       "_presets[3].Type"},
+        ValidationCase{"WinPopupSettings.json", R"({"GaugeWedges": []})", "GaugeWedges"},
+        ValidationCase{"UpgradesSettings.json", R"({"MultiplierStep": 0, "PowerPriceBase": 1, "TotalMultipliers": 3})",
+                       "MultiplierStep"},
+        ValidationCase{"UpgradesSettings.json", R"({"MultiplierStep": -0.5, "PowerPriceBase": 1, "TotalMultipliers": 3})",
+                       "MultiplierStep"},
+        ValidationCase{"DefaultLevelsLoopSettings.json", R"({"CycleSize": 0})", "CycleSize"},
+        ValidationCase{"LevelsSettings.json", R"({"IsAdvancedLevelsLoop": true})", "RegularLevels",
+                       SettingsIssue::Severity::Warning},
+        ValidationCase{"AdvancedLevelsLoopSettings.json", R"({"FirstCycle": ["Regular", "Unknown"], "SecondCycle": ["Boss"]})",
+                       "FirstCycle[1]"},
+        ValidationCase{"GymLevelSettings.json", R"({"LevelPresets": [{"MonsterTypes": ["Bat", "Cat"]}]})",
+                       "LevelPresets[0].MonsterTypes"},
+        ValidationCase{"EnvironmentSettings.json", R"({"TotalRegularPresets": 3, "Presets": [{}]})", "Presets"},
+        ValidationCase{"TournamentSettings.json",
+                       R"({"BotsSettings": [{"BotsCount": 3, "InitialStarsValues": [1], "StarsPerDay": [1]}],
+                           "NamesList": ["A", "B"]})",
+                       "NamesList"},
+        ValidationCase{"TournamentSettings.json", R"({"BotsSettings": [{"BotsCount": 1, "StarsPerDay": [1]}], "NamesList": ["A"]})",
+                       "BotsSettings[0].InitialStarsValues"},
+        ValidationCase{"WordsSettings.json", R"({"WordsList": ["CAT", ""]})", "WordsList[1]"},
+        ValidationCase{"WordsSettings.json", R"({"WordsList": ["Cat"]})", "WordsList[0]", SettingsIssue::Severity::Warning},
+        ValidationCase{"ChestRoomSettings.json", R"({"_gemsBestPrizeRange": {"Min": 9, "Max": 1}})", "_gemsBestPrizeRange"},
+        ValidationCase{"formatters/Gems.json", R"({"_rules": [{"MinValue": 10, "Divider": -1, "Format": "{0}"}]})",
+                       "_rules[0].Divider"},
+        ValidationCase{"HeroSettings.json", R"({"RotationTme": 1})", "RotationTme", SettingsIssue::Severity::Warning}));
+
+TEST(SettingsValidationCross, TheAdvancedSequenceNeedsItsSecondCycle) {
+    auto source = SettingsTest::AuthoredSettings();
+    source.Set("settings/LevelsSettings.json", R"({"IsAdvancedLevelsLoop": true})");
+    source.Set("settings/AdvancedLevelsLoopSettings.json", R"({"SecondCycle": []})");
+    SettingsReport report;
+    auto objects = Game::Settings::SettingsLoader::Load(Game::GameSettingsCatalogue(), source, report);
+    EXPECT_FALSE(report.HasErrors());
+    Game::CheckGameSettings(objects, report);
+    EXPECT_TRUE(report.Has(SettingsIssue::Severity::Error, "settings/AdvancedLevelsLoopSettings.json", "SecondCycle"));
+}
