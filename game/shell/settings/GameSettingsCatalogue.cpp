@@ -52,6 +52,9 @@
 #include "game/shell/settings/interface/TransitionSettings.h"
 #include "game/shell/settings/interface/VideoRecorderSettings.h"
 #include "game/shell/settings/interface/WinPopupSettings.h"
+#include "game/shell/settings/monsters/OrbsSettings.h"
+#include "game/shell/settings/monsters/ProjectilesSettings.h"
+#include "game/shell/settings/monsters/ShootSettings.h"
 
 namespace Game {
 
@@ -90,6 +93,8 @@ Settings::SettingsCatalogue MakeCatalogue() {
         .Add<EarthquakeSettings>()
         .Add<EnvironmentSettings>()
         .Add<SunSettings>();
+    // The monsters.
+    catalogue.Add<OrbsSettings>().Add<ProjectilesSettings>().Add<ShootSettings>();
     // The interface.
     catalogue.Add<CountersSettings>()
         .Add<GemsCounterSettings>()

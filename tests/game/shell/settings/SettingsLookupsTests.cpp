@@ -17,6 +17,9 @@
 #include "game/shell/settings/interface/LevelsProgressSettings.h"
 #include "game/shell/settings/interface/RewardsAnimationSettings.h"
 #include "game/shell/settings/interface/WinPopupSettings.h"
+#include "game/shell/settings/monsters/OrbsSettings.h"
+#include "game/shell/settings/monsters/ProjectilesSettings.h"
+#include "game/shell/settings/monsters/ShootSettings.h"
 #include "tests/game/shell/settings/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -229,4 +232,32 @@ TEST(SettingsLookups, ChestRoomBestPrize) {
     EXPECT_EQ(room->GetBestPrizeValue(RewardType::Skin, generator), 100);
     auto empty = Load<ChestRoomSettings>(R"({"_firstIterationWinIndex": 2})");
     EXPECT_TRUE(empty->IsBestPrize(5, 0)); // an empty list yields 0
+}
+
+TEST(SettingsLookups, ShootDamageAndRateBySize) {
+    auto shoot = Load<ShootSettings>(R"({"smallGunDamage": 1, "mediumGunRate": 4, "largeGunDamage": 3})");
+    EXPECT_FLOAT_EQ(shoot->GetDamage(GunSize::Small), 1);
+    EXPECT_FLOAT_EQ(shoot->GetDamage(GunSize::Large), 3);
+    EXPECT_FLOAT_EQ(shoot->GetRate(GunSize::Medium), 4);
+    EXPECT_FLOAT_EQ(shoot->GetDamage(static_cast<GunSize>(3)), 0.1f);
+    EXPECT_FLOAT_EQ(shoot->GetRate(static_cast<GunSize>(-1)), 0.1f);
+}
+
+TEST(SettingsLookups, ProjectilesAreNamedAssetsSharedByType) {
+    Game::Settings::MemorySettingsSource source;
+    source.Set("settings/projectiles/Ice.json", R"({"_type": "IceBall", "_hitPrefab": "Effects/IceHit"})");
+    source.Set("settings/ProjectilesSettings.json",
+               R"({"_projectilesData": ["Ice", {"_type": "Poison", "_hitPrefab": "Effects/PoisonHit"}]})");
+    SettingsReport report;
+    auto projectiles = SettingsTest::LoadOne<ProjectilesSettings>(source, report);
+    EXPECT_FALSE(report.HasErrors()) << report.ErrorText();
+    EXPECT_EQ(projectiles->GetData(ProjectileType::IceBall).HitPrefab().Name, "Effects/IceHit");
+    EXPECT_EQ(projectiles->GetData(ProjectileType::Poison).HitPrefab().Name, "Effects/PoisonHit");
+    EXPECT_THROW(projectiles->GetData(ProjectileType::Pink), std::out_of_range);
+}
+
+TEST(SettingsLookups, OrbDataByType) {
+    auto orbs = Load<OrbsSettings>(R"({"_data": [{"_type": "Pink", "_novaPrefab": "Effects/PinkNova"}]})");
+    EXPECT_EQ(orbs->GetData(OrbType::Pink).NovaPrefab().Name, "Effects/PinkNova");
+    EXPECT_THROW(orbs->GetData(OrbType::Blue), std::out_of_range);
 }
