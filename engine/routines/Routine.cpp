@@ -26,9 +26,14 @@ std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(std::corouti
     return std::noop_coroutine();
 }
 
+// Out of line on purpose: inlined next to the references that keep a strand alive, the delete
+// trips the compiler's use-after-free analysis.
+[[gnu::noinline]] void RoutineStrand::Delete(RoutineStrand* strand) { delete strand; }
+
 void RoutineStrand::Resume(std::coroutine_handle<> h) {
     if (Finished || !Root) return;
-    auto keepAlive = shared_from_this();
+    // The step may drop every other reference (stop, host destroyed); the strand stays until it returns.
+    StrandReference self(this);
     RoutineScheduler* scheduler = RoutineScheduler::TryCurrent();
     Running = true;
     if (scheduler) scheduler->EnterStep();
@@ -48,7 +53,7 @@ void RoutineStrand::Stop() {
 }
 
 void RoutineStrand::Finish() {
-    auto keepAlive = shared_from_this();
+    StrandReference self(this);
     Finished = true;
     if (Root) {
         auto root = std::exchange(Root, {});
@@ -67,21 +72,39 @@ void RoutineStrand::Finish() {
             Log::Error("Exception in a routine of " + where + ": unknown exception");
         }
     }
-    if (Host) {
-        RoutineHost* host = std::exchange(Host, nullptr);
-        host->Forget(this);
-    }
+    if (Host) Host->Forget(this);
 }
 
 } // namespace Detail
 
 RoutineHost::~RoutineHost() {
-    auto strands = std::move(_strands);
-    _strands.clear();
-    for (auto& strand : strands) {
-        strand->Host = nullptr;
+    // One at a time from the head: a frame destroyed here may stop or start others on this host.
+    while (Detail::RoutineStrand* strand = _first) {
+        Detail::StrandReference held(strand);
+        Forget(strand);
         strand->Stop();
     }
+}
+
+void RoutineHost::Link(Detail::RoutineStrand* strand) {
+    strand->AddReference();
+    strand->Host = this;
+    strand->HostPrev = _last;
+    strand->HostNext = nullptr;
+    if (_last) _last->HostNext = strand;
+    else _first = strand;
+    _last = strand;
+}
+
+void RoutineHost::Forget(Detail::RoutineStrand* strand) {
+    if (strand->Host != this) return;
+    if (strand->HostPrev) strand->HostPrev->HostNext = strand->HostNext;
+    else _first = strand->HostNext;
+    if (strand->HostNext) strand->HostNext->HostPrev = strand->HostPrev;
+    else _last = strand->HostPrev;
+    strand->HostPrev = strand->HostNext = nullptr;
+    strand->Host = nullptr;
+    strand->Release();
 }
 
 RoutineHandle RoutineHost::StartCoroutine(Routine routine) {
@@ -92,35 +115,34 @@ RoutineHandle RoutineHost::StartCoroutine(Routine routine) {
         return {};
     }
     static int nextId = 1;
-    auto strand = std::make_shared<Detail::RoutineStrand>();
+    auto* strand = new Detail::RoutineStrand();
     strand->Root = routine.Release();
-    strand->Root.promise().Strand = strand.get();
-    strand->Host = this;
+    strand->Root.promise().Strand = strand;
     strand->Id = nextId++;
-    _strands.push_back(strand);
+    Link(strand);
     RoutineHandle handle(strand);
     strand->Resume(strand->Root);
     return handle;
 }
 
 void RoutineHost::StopCoroutine(const RoutineHandle& handle) {
-    auto strand = handle._strand.lock();
+    Detail::RoutineStrand* strand = handle._strand.Get();
     if (strand && strand->Host == this) strand->Stop();
 }
 
 void RoutineHost::StopAllCoroutines() {
-    auto strands = _strands;
+    if (!_first) return;
+    // The routines running now, in start order; stopping one may end or start others.
+    std::vector<Detail::StrandReference> strands;
+    for (Detail::RoutineStrand* s = _first; s; s = s->HostNext) strands.emplace_back(s);
     for (auto& strand : strands) strand->Stop();
 }
 
 int RoutineHost::RunningCoroutineCount() const {
-    return static_cast<int>(std::count_if(_strands.begin(), _strands.end(),
-                                          [](auto& s) { return !s->Finished && !s->StopRequested; }));
-}
-
-void RoutineHost::Forget(Detail::RoutineStrand* strand) {
-    _strands.erase(std::remove_if(_strands.begin(), _strands.end(), [strand](auto& s) { return s.get() == strand; }),
-                   _strands.end());
+    int count = 0;
+    for (const Detail::RoutineStrand* s = _first; s; s = s->HostNext)
+        if (!s->Finished && !s->StopRequested) ++count;
+    return count;
 }
 
 } // namespace Engine

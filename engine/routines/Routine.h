@@ -18,16 +18,34 @@ namespace Detail {
 
 struct RoutinePromise;
 
-// One started routine with its chain of nested routines. Owned by its host (and by the wait
-// it is parked in); the frames are destroyed only while no step of it runs.
-struct RoutineStrand : std::enable_shared_from_this<RoutineStrand> {
+// One started routine with its chain of nested routines. Counted references keep it alive: its
+// host's list, the wait it is parked in, a running step and every RoutineHandle. The count is
+// not atomic: routines live on the main thread. The frames are destroyed only while no step or
+// condition of the routine runs; the strand itself (a few flags) may outlive them in handles.
+struct RoutineStrand {
     std::coroutine_handle<RoutinePromise> Root;
-    RoutineHost* Host = nullptr;
+    RoutineHost* Host = nullptr; // non-null exactly while the strand is in the host's list
+    RoutineStrand* HostPrev = nullptr;
+    RoutineStrand* HostNext = nullptr;
     int Id = 0;
+    int References = 0;
     bool Running = false;
     bool StopRequested = false;
     bool Finished = false;
     std::exception_ptr Error;
+
+    RoutineStrand() = default;
+    RoutineStrand(const RoutineStrand&) = delete;
+    RoutineStrand& operator=(const RoutineStrand&) = delete;
+    ~RoutineStrand() {
+        if (Root) Root.destroy();
+    }
+
+    void AddReference() { ++References; }
+    void Release() {
+        if (--References == 0) Delete(this);
+    }
+    static void Delete(RoutineStrand* strand);
 
     // Runs one step of the frame h (the root or a nested routine), then tears the strand down
     // when it finished or a stop was requested during the step.
@@ -35,6 +53,30 @@ struct RoutineStrand : std::enable_shared_from_this<RoutineStrand> {
     // Stops now when suspended, at the next suspension when running.
     void Stop();
     void Finish();
+};
+
+// A counted reference to a strand (what RoutineHandle holds).
+class StrandReference {
+public:
+    StrandReference() = default;
+    explicit StrandReference(RoutineStrand* strand) : _strand(strand) {
+        if (_strand) _strand->AddReference();
+    }
+    StrandReference(const StrandReference& other) : StrandReference(other._strand) {}
+    StrandReference(StrandReference&& other) noexcept : _strand(std::exchange(other._strand, nullptr)) {}
+    StrandReference& operator=(StrandReference other) noexcept {
+        std::swap(_strand, other._strand);
+        return *this;
+    }
+    ~StrandReference() {
+        if (_strand) _strand->Release();
+    }
+    RoutineStrand* Get() const { return _strand; }
+    RoutineStrand* operator->() const { return _strand; }
+    explicit operator bool() const { return _strand != nullptr; }
+
+private:
+    RoutineStrand* _strand = nullptr;
 };
 
 struct RoutinePromise {
@@ -129,10 +171,7 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    bool IsRunning() const {
-        auto strand = _strand.lock();
-        return strand && !strand->Finished;
-    }
+    bool IsRunning() const { return _strand && !_strand->Finished; }
     bool IsFinished() const { return !IsRunning(); }
     bool IsValid() const { return _id != 0; }
     int Id() const { return _id; }
@@ -140,9 +179,8 @@ public:
 
 private:
     friend class RoutineHost;
-    explicit RoutineHandle(const std::shared_ptr<Detail::RoutineStrand>& strand)
-        : _strand(strand), _id(strand->Id) {}
-    std::weak_ptr<Detail::RoutineStrand> _strand;
+    explicit RoutineHandle(Detail::RoutineStrand* strand) : _strand(strand), _id(strand->Id) {}
+    Detail::StrandReference _strand;
     int _id = 0;
 };
 
@@ -176,8 +214,12 @@ protected:
 
 private:
     friend struct Detail::RoutineStrand;
+    // The host's strands in start order, linked through the strands (O(1) removal); the list
+    // holds one reference to each.
+    void Link(Detail::RoutineStrand* strand);
     void Forget(Detail::RoutineStrand* strand);
-    std::vector<std::shared_ptr<Detail::RoutineStrand>> _strands;
+    Detail::RoutineStrand* _first = nullptr;
+    Detail::RoutineStrand* _last = nullptr;
 };
 
 } // namespace Engine

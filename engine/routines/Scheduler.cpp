@@ -13,18 +13,10 @@ namespace {
 std::atomic<RoutineScheduler*> g_current{nullptr};
 constexpr double kTimeTolerance = 1e-6;
 
-int64_t CurrentFrame() {
-    TimeState* time = TimeState::TryCurrent();
-    return time ? time->FrameCount : 0;
-}
-double CurrentGameTime() {
-    TimeState* time = TimeState::TryCurrent();
+double GameTime(const TimeState* time) {
     return time ? (time->InFixedStep ? time->FixedTime : time->GameTime) : 0.0;
 }
-double CurrentUnscaledTime() {
-    TimeState* time = TimeState::TryCurrent();
-    return time ? time->UnscaledTime : 0.0;
-}
+double UnscaledTime(const TimeState* time) { return time ? time->UnscaledTime : 0.0; }
 } // namespace
 
 RoutineScheduler::RoutineScheduler() = default;
@@ -55,30 +47,38 @@ void MainThread::Post(std::function<void()> callback) {
     if (RoutineScheduler* scheduler = RoutineScheduler::TryCurrent()) scheduler->Post(std::move(callback));
 }
 
-int RoutineScheduler::PendingWaitCount() const {
-    return static_cast<int>(_frameWaits.size() + _fixedWaits.size() + _endOfFrameWaits.size());
-}
+int RoutineScheduler::PendingWaitCount() const { return _pendingWaits; }
 
-void RoutineScheduler::Register(const Detail::WaitRequest& request, Detail::WaitState* state,
-                                std::shared_ptr<Detail::RoutineStrand> strand, std::coroutine_handle<> handle,
-                                const CancellationToken& extraToken) {
+void RoutineScheduler::Register(const Detail::WaitRequest* request, Detail::WaitState* state,
+                                Detail::RoutineStrand* strand, std::coroutine_handle<> handle,
+                                const CancellationToken* extraToken) {
     if (_shutDown) throw std::logic_error("Engine: the runtime is shutting down; no new waits");
-    Waiter waiter{request.Kind, 0.0, CurrentFrame(), request.Condition, state, std::move(strand), handle,
-                  request.Token, extraToken};
-    switch (request.Kind) {
-    case Detail::WaitKind::ScaledSeconds: waiter.Until = CurrentGameTime() + request.Seconds; break;
-    case Detail::WaitKind::RealSeconds: waiter.Until = CurrentUnscaledTime() + request.Seconds; break;
-    default: break;
+    const TimeState* time = TimeState::TryCurrent();
+    const Detail::WaitKind kind = request->Kind;
+    WaitQueue& queue = kind == Detail::WaitKind::FixedStep    ? _fixedWaits
+                       : kind == Detail::WaitKind::EndOfFrame ? _endOfFrameWaits
+                                                              : _frameWaits;
+    // Filled in place field by field (a whole Waiter built on the stack and copied in costs
+    // more than the rest of the registration).
+    Waiter& waiter = queue.Waits.emplace_back();
+    waiter.Handle = handle;
+    waiter.Strand = strand;
+    waiter.State = state;
+    waiter.Request = request;
+    waiter.ExtraToken = extraToken;
+    waiter.Frame = time ? time->FrameCount : 0;
+    waiter.Kind = kind;
+    switch (kind) {
+    case Detail::WaitKind::ScaledSeconds: waiter.Until = GameTime(time) + request->Seconds; break;
+    case Detail::WaitKind::RealSeconds: waiter.Until = UnscaledTime(time) + request->Seconds; break;
+    default: waiter.Until = 0.0; break;
     }
-    switch (request.Kind) {
-    case Detail::WaitKind::FixedStep: _fixedWaits.push_back(std::move(waiter)); break;
-    case Detail::WaitKind::EndOfFrame: _endOfFrameWaits.push_back(std::move(waiter)); break;
-    default: _frameWaits.push_back(std::move(waiter)); break;
-    }
+    if (strand) strand->AddReference();
+    ++_pendingWaits;
 }
 
-bool RoutineScheduler::Ready(Waiter& w) {
-    if (w.Token.IsCancellationRequested() || w.ExtraToken.IsCancellationRequested()) {
+bool RoutineScheduler::Ready(const Waiter& w, const TimeState* time) {
+    if (w.Request->Token.IsCancellationRequested() || (w.ExtraToken && w.ExtraToken->IsCancellationRequested())) {
         w.State->Canceled = true;
         return true;
     }
@@ -87,23 +87,33 @@ bool RoutineScheduler::Ready(Waiter& w) {
     case Detail::WaitKind::EndOfFrame: return true;
     default: break;
     }
-    if (CurrentFrame() <= w.Frame) return false;
+    if ((time ? time->FrameCount : 0) <= w.Frame) return false;
     switch (w.Kind) {
     case Detail::WaitKind::NextFrame: return true;
-    case Detail::WaitKind::ScaledSeconds: return CurrentGameTime() + kTimeTolerance >= w.Until;
-    case Detail::WaitKind::RealSeconds: return CurrentUnscaledTime() + kTimeTolerance >= w.Until;
-    case Detail::WaitKind::Condition:
+    case Detail::WaitKind::ScaledSeconds: return GameTime(time) + kTimeTolerance >= w.Until;
+    case Detail::WaitKind::RealSeconds: return UnscaledTime(time) + kTimeTolerance >= w.Until;
+    case Detail::WaitKind::Condition: {
+        const std::function<bool()>& condition = w.Request->Condition;
+        if (!condition) return true;
+        // The condition lives in the routine's frame: a stop from inside it (or the host going
+        // away) waits until it has returned, as a stop from inside a step does.
+        const bool wasRunning = w.Strand && w.Strand->Running;
+        if (w.Strand) w.Strand->Running = true;
+        bool ready;
         try {
-            return !w.Condition || w.Condition();
+            ready = condition();
         } catch (...) {
             w.State->Error = std::current_exception();
-            return true;
+            ready = true;
         }
+        if (w.Strand) w.Strand->Running = wasRunning;
+        return ready;
+    }
     default: return true;
     }
 }
 
-void RoutineScheduler::Resume(Waiter& w) {
+void RoutineScheduler::Resume(const Waiter& w) {
     if (w.Strand) {
         w.Strand->Resume(w.Handle);
     } else {
@@ -113,26 +123,84 @@ void RoutineScheduler::Resume(Waiter& w) {
     }
 }
 
-void RoutineScheduler::Process(std::vector<Waiter>& queue, bool frameQueue) {
-    auto current = std::move(queue);
-    queue.clear();
-    std::vector<Waiter> kept;
-    for (auto& w : current) {
-        // A stopped routine's frame is gone: drop its wait without looking at it.
-        if (w.Strand && (w.Strand->Finished || w.Strand->StopRequested)) continue;
-        if (_shutDown) break;
-        if (Ready(w)) Resume(w);
-        else kept.push_back(std::move(w));
-    }
-    (void)frameQueue;
-    // Waits registered while this pass ran come after the ones kept.
-    for (auto& w : queue) kept.push_back(std::move(w));
-    queue = std::move(kept);
+void RoutineScheduler::Drop(const Waiter& w) {
+    --_pendingWaits;
+    if (w.Strand) w.Strand->Release();
 }
 
-void RoutineScheduler::RunFixedStepWaits() { Process(_fixedWaits, false); }
-void RoutineScheduler::RunFrameWaits() { Process(_frameWaits, true); }
-void RoutineScheduler::RunEndOfFrameWaits() { Process(_endOfFrameWaits, false); }
+void RoutineScheduler::Process(WaitQueue& queue) {
+    if (queue.Processing || _shutDown || queue.Waits.empty()) return;
+    queue.Processing = true;
+    struct Done {
+        bool& Flag;
+        ~Done() { Flag = false; }
+    } done{queue.Processing};
+
+    // Only the waits present now; the ones registered by this pass go to the emptied Waits and
+    // come after the kept ones. Each slot is taken out (its Handle emptied) while its wait is
+    // handled, so that a Shutdown from inside a step finds exactly the waits still held; kept
+    // waits move forward into handled slots.
+    std::vector<Waiter>& current = queue.InPass;
+    current.swap(queue.Waits);
+    const TimeState* time = TimeState::TryCurrent();
+    const size_t count = current.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (_shutDown) return;
+        if (i + 2 < count) {
+            // The strands and frames of a long queue are scattered over the heap: ask for the
+            // ones two waits ahead while this one runs.
+            __builtin_prefetch(current[i + 2].Strand);
+            __builtin_prefetch(current[i + 2].Handle.address());
+        }
+        const Waiter w = current[i];
+        current[i].Handle = {};
+        Detail::RoutineStrand* strand = w.Strand;
+        // A stopped routine's frame is gone: drop its wait without looking at it.
+        if (strand && (strand->Finished || strand->StopRequested)) {
+            Drop(w);
+            continue;
+        }
+        bool ready = Ready(w, time);
+        if (_shutDown) {
+            Drop(w);
+            return;
+        }
+        if (strand && (strand->Finished || strand->StopRequested)) {
+            // Stopped from inside its own condition: it ends now that the condition has returned.
+            if (!strand->Finished) strand->Finish();
+            Drop(w);
+            continue;
+        }
+        if (ready) {
+            Resume(w);
+            Drop(w);
+        } else {
+            current[kept++] = w;
+        }
+    }
+    if (_shutDown) return;
+    current.resize(kept);
+    if (kept > 0) {
+        current.insert(current.end(), queue.Waits.begin(), queue.Waits.end());
+        current.swap(queue.Waits);
+    }
+    current.clear();
+}
+
+void RoutineScheduler::Clear(WaitQueue& queue) {
+    std::vector<Waiter> waits, current;
+    waits.swap(queue.Waits);
+    current.swap(queue.InPass);
+    for (const Waiter& w : waits)
+        if (w.Handle) Drop(w);
+    for (const Waiter& w : current)
+        if (w.Handle) Drop(w);
+}
+
+void RoutineScheduler::RunFixedStepWaits() { Process(_fixedWaits); }
+void RoutineScheduler::RunFrameWaits() { Process(_frameWaits); }
+void RoutineScheduler::RunEndOfFrameWaits() { Process(_endOfFrameWaits); }
 
 void RoutineScheduler::RunPosted() {
     std::vector<std::function<void()>> posted;
@@ -174,9 +242,9 @@ void RoutineScheduler::Shutdown() {
         _shutDown = true;
         _posted.clear();
     }
-    _frameWaits.clear();
-    _fixedWaits.clear();
-    _endOfFrameWaits.clear();
+    Clear(_frameWaits);
+    Clear(_fixedWaits);
+    Clear(_endOfFrameWaits);
     // Frames of tasks that will never resume. Destroying one may end others (their Task
     // objects lived in it), so take one at a time from the head.
     while (_tasks) {

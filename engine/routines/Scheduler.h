@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class TimeState;
+
 namespace Detail {
 struct RoutineStrand;
 struct TaskPromiseBase;
@@ -71,34 +73,47 @@ public:
     bool IsRunningStep() const { return _stepDepth > 0; }
     int PendingWaitCount() const;
 
-    // Used by the awaiters.
-    void Register(const Detail::WaitRequest& request, Detail::WaitState* state,
-                  std::shared_ptr<Detail::RoutineStrand> strand, std::coroutine_handle<> handle,
-                  const CancellationToken& extraToken);
+    // Used by the awaiters. The request and the state live in the awaiter, in the suspended
+    // frame, and are read there until the wait ends; extraToken (a task's own token, or null)
+    // lives in the task's promise. A routine's wait holds a reference to its strand.
+    void Register(const Detail::WaitRequest* request, Detail::WaitState* state, Detail::RoutineStrand* strand,
+                  std::coroutine_handle<> handle, const CancellationToken* extraToken);
     void EnterStep() { ++_stepDepth; }
     void ExitStep() { --_stepDepth; }
     void TrackTask(Detail::TaskPromiseBase* promise);
     void UntrackTask(Detail::TaskPromiseBase* promise);
 
 private:
+    // Plain data, so that the queues move waits with memcpy and keep their storage from frame to
+    // frame. An empty Handle marks a slot whose wait is being handled by a pass.
     struct Waiter {
-        Detail::WaitKind Kind;
+        std::coroutine_handle<> Handle;
+        Detail::RoutineStrand* Strand; // counted reference; null for a task
+        Detail::WaitState* State;
+        const Detail::WaitRequest* Request;
+        const CancellationToken* ExtraToken;
         double Until;
         int64_t Frame;
-        std::function<bool()> Condition;
-        Detail::WaitState* State;
-        std::shared_ptr<Detail::RoutineStrand> Strand;
-        std::coroutine_handle<> Handle;
-        CancellationToken Token;
-        CancellationToken ExtraToken;
+        Detail::WaitKind Kind;
     };
-    void Process(std::vector<Waiter>& queue, bool frameQueue);
-    bool Ready(Waiter& waiter);
-    void Resume(Waiter& waiter);
+    // Waits takes the registrations; a pass works on the waits it found, moved to InPass (the
+    // two vectors swap, so both keep their storage).
+    struct WaitQueue {
+        std::vector<Waiter> Waits;
+        std::vector<Waiter> InPass;
+        bool Processing = false;
+    };
+    void Process(WaitQueue& queue);
+    bool Ready(const Waiter& waiter, const TimeState* time);
+    void Resume(const Waiter& waiter);
+    // Ends the queue's hold on a wait that was resumed or dropped.
+    void Drop(const Waiter& waiter);
+    void Clear(WaitQueue& queue);
 
-    std::vector<Waiter> _frameWaits;
-    std::vector<Waiter> _fixedWaits;
-    std::vector<Waiter> _endOfFrameWaits;
+    WaitQueue _frameWaits;
+    WaitQueue _fixedWaits;
+    WaitQueue _endOfFrameWaits;
+    int _pendingWaits = 0;
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
     Detail::TaskPromiseBase* _tasks = nullptr; // intrusive list of live task frames

@@ -188,13 +188,14 @@ public:
     struct Awaiter {
         std::shared_ptr<Detail::TaskState<T>> State;
         Detail::WaitState Wait;
+        Detail::WaitRequest Request; // a routine's wait; read by the scheduler while suspended
         bool await_ready() const { return !State || State->IsCompleted(); }
         template <class P>
         bool await_suspend(std::coroutine_handle<P> h) {
             if constexpr (Detail::RoutinePromiseType<P>) {
-                Detail::WaitRequest request{Detail::WaitKind::Condition, 0.0,
-                                            [s = State] { return s->IsCompleted(); }, {}};
-                return Detail::Suspend(h, request, Wait);
+                // State (held by this awaiter) outlives the wait.
+                Request = {Detail::WaitKind::Condition, 0.0, [s = State.get()] { return s->IsCompleted(); }, {}};
+                return Detail::Suspend(h, Request, Wait);
             } else {
                 if (h.promise().Token.IsCancellationRequested()) {
                     Wait.Canceled = true;
@@ -212,7 +213,7 @@ public:
             return State->Get();
         }
     };
-    Awaiter operator co_await() const { return Awaiter{_state, {}}; }
+    Awaiter operator co_await() const { return Awaiter{_state, {}, {}}; }
 
 private:
     friend struct Detail::TaskPromise<T>;

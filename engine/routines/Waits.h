@@ -41,6 +41,8 @@ template <class P>
 concept TaskPromiseType = requires(P& p) { p.Token; p.IsTaskPromise; };
 
 // Parks the coroutine h on the request; false when it must not suspend (already canceled).
+// The request and the state must stay where they are until the coroutine resumes (members of
+// the awaiter, which lives in the suspended frame).
 template <class P>
 bool Suspend(std::coroutine_handle<P> h, const WaitRequest& request, WaitState& state) {
     if constexpr (RoutinePromiseType<P>) {
@@ -51,7 +53,7 @@ bool Suspend(std::coroutine_handle<P> h, const WaitRequest& request, WaitState& 
             state.Canceled = true;
             return false;
         }
-        RoutineScheduler::Current().Register(request, &state, strand->shared_from_this(), h, {});
+        RoutineScheduler::Current().Register(&request, &state, strand, h, nullptr);
         return true;
     } else {
         static_assert(TaskPromiseType<P>, "Engine waits are awaited from a Routine or a Task");
@@ -60,7 +62,7 @@ bool Suspend(std::coroutine_handle<P> h, const WaitRequest& request, WaitState& 
             state.Canceled = true;
             return false;
         }
-        RoutineScheduler::Current().Register(request, &state, nullptr, h, own);
+        RoutineScheduler::Current().Register(&request, &state, nullptr, h, &own);
         return true;
     }
 }
@@ -68,6 +70,11 @@ bool Suspend(std::coroutine_handle<P> h, const WaitRequest& request, WaitState& 
 struct WaitBase {
     WaitRequest Request;
     WaitState State;
+    WaitBase() = default;
+    WaitBase(WaitKind kind, double seconds, CancellationToken&& token)
+        : Request{kind, seconds, {}, std::move(token)} {}
+    WaitBase(WaitKind kind, std::function<bool()>&& condition, CancellationToken&& token)
+        : Request{kind, 0.0, std::move(condition), std::move(token)} {}
     bool await_ready() const noexcept { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> h) {
@@ -79,37 +86,32 @@ struct WaitBase {
 } // namespace Detail
 
 struct NextFrame : Detail::WaitBase {
-    explicit NextFrame(CancellationToken token = {}) { Request = {Detail::WaitKind::NextFrame, 0.0, {}, token}; }
+    explicit NextFrame(CancellationToken token = {}) : WaitBase(Detail::WaitKind::NextFrame, 0.0, std::move(token)) {}
 };
 
 struct WaitForSeconds : Detail::WaitBase {
-    explicit WaitForSeconds(double seconds, CancellationToken token = {}) {
-        Request = {Detail::WaitKind::ScaledSeconds, seconds, {}, token};
-    }
+    explicit WaitForSeconds(double seconds, CancellationToken token = {})
+        : WaitBase(Detail::WaitKind::ScaledSeconds, seconds, std::move(token)) {}
 };
 
 struct WaitForSecondsRealtime : Detail::WaitBase {
-    explicit WaitForSecondsRealtime(double seconds, CancellationToken token = {}) {
-        Request = {Detail::WaitKind::RealSeconds, seconds, {}, token};
-    }
+    explicit WaitForSecondsRealtime(double seconds, CancellationToken token = {})
+        : WaitBase(Detail::WaitKind::RealSeconds, seconds, std::move(token)) {}
 };
 
 struct WaitForFixedUpdate : Detail::WaitBase {
-    explicit WaitForFixedUpdate(CancellationToken token = {}) {
-        Request = {Detail::WaitKind::FixedStep, 0.0, {}, token};
-    }
+    explicit WaitForFixedUpdate(CancellationToken token = {})
+        : WaitBase(Detail::WaitKind::FixedStep, 0.0, std::move(token)) {}
 };
 
 struct WaitForEndOfFrame : Detail::WaitBase {
-    explicit WaitForEndOfFrame(CancellationToken token = {}) {
-        Request = {Detail::WaitKind::EndOfFrame, 0.0, {}, token};
-    }
+    explicit WaitForEndOfFrame(CancellationToken token = {})
+        : WaitBase(Detail::WaitKind::EndOfFrame, 0.0, std::move(token)) {}
 };
 
 struct WaitUntil : Detail::WaitBase {
-    explicit WaitUntil(std::function<bool()> condition, CancellationToken token = {}) {
-        Request = {Detail::WaitKind::Condition, 0.0, std::move(condition), token};
-    }
+    explicit WaitUntil(std::function<bool()> condition, CancellationToken token = {})
+        : WaitBase(Detail::WaitKind::Condition, std::move(condition), std::move(token)) {}
     bool await_ready() const { return !Request.Condition || Request.Condition(); }
 };
 

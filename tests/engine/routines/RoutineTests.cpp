@@ -242,4 +242,89 @@ TEST_F(RoutineTest, RoutineDestroyingItsOwnObjectIsSafe) {
     EXPECT_EQ(log, (std::vector<std::string>{"after destroy"}));
 }
 
+// Logs when the routine's frame is destroyed (stopped or ended).
+struct FrameEndLog {
+    std::vector<std::string>& Log;
+    std::string Name;
+    ~FrameEndLog() { Log.push_back(Name); }
+};
+
+Routine Logged(std::vector<std::string>& log, std::string name, int frames) {
+    FrameEndLog end{log, std::move(name)};
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+}
+
+TEST_F(RoutineTest, ManyRoutinesEndingOnOneHostInOneFrame) {
+    constexpr int count = 1000;
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < count; ++i) handles.push_back(host->StartCoroutine(Logged(log, std::to_string(i), 1)));
+    // Stopped out of the middle, the first and the last: the others still end in start order.
+    for (int i : {500, 0, count - 1}) host->StopCoroutine(handles[static_cast<size_t>(i)]);
+    EXPECT_EQ(log, (std::vector<std::string>{"500", "0", std::to_string(count - 1)}));
+    EXPECT_EQ(host->RunningCoroutineCount(), count - 3);
+    log.clear();
+    runtime.RunFrame();
+    ASSERT_EQ(log.size(), static_cast<size_t>(count - 3));
+    EXPECT_EQ(log.front(), "1");
+    EXPECT_EQ(log[498], "499");
+    EXPECT_EQ(log[499], "501");
+    EXPECT_EQ(log.back(), std::to_string(count - 2));
+    EXPECT_EQ(host->RunningCoroutineCount(), 0);
+    for (auto& handle : handles) EXPECT_FALSE(handle.IsRunning());
+    // The emptied host runs new routines.
+    int steps = 0;
+    host->StartCoroutine(Forever(steps));
+    runtime.RunFrame();
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(host->RunningCoroutineCount(), 1);
+}
+
+TEST_F(RoutineTest, StoppingAllOrDestroyingTheHostEndsRoutinesInStartOrder) {
+    std::vector<RoutineHandle> handles;
+    for (const char* name : {"a", "b", "c", "d"}) handles.push_back(host->StartCoroutine(Logged(log, name, 100)));
+    host->StopCoroutine(handles[1]);
+    host->StopAllCoroutines();
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a", "c", "d"}));
+    log.clear();
+    for (const char* name : {"e", "f", "g"}) handles.push_back(host->StartCoroutine(Logged(log, name, 100)));
+    runtime.RunFrame();
+    Object::DestroyImmediate(object);
+    EXPECT_EQ(log, (std::vector<std::string>{"e", "f", "g"}));
+    for (auto& handle : handles) EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, StopFromInsideAConditionEndsTheRoutineOnceTheConditionReturns) {
+    // The condition lives in the routine's frame: the frame must outlive the call that stops it.
+    auto routine = [](Host& h, std::vector<std::string>& l, RoutineHandle& self) -> Routine {
+        FrameEndLog end{l, "frame gone"};
+        std::string captured = "still here";
+        int checks = 0;
+        co_await WaitUntil([&] {
+            if (++checks == 1) return false; // the check at once, inside the start call
+            h.StopCoroutine(self);
+            l.push_back(captured + (self.IsRunning() ? " while checked" : ""));
+            return true;
+        });
+        l.push_back("never");
+    };
+    RoutineHandle self;
+    self = host->StartCoroutine(routine(*host, log, self));
+    runtime.RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"still here while checked", "frame gone"}));
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_EQ(host->RunningCoroutineCount(), 0);
+}
+
+TEST_F(RoutineTest, HandleOutlivesItsHostAndTheRuntime) {
+    // Leak-checked under the sanitizers: the handle keeps only the routine's bookkeeping.
+    int steps = 0;
+    RoutineHandle handle = host->StartCoroutine(Forever(steps));
+    runtime.RunFrame();
+    runtime.Shutdown();
+    EXPECT_FALSE(handle.IsRunning());
+    RoutineHandle copy = handle;
+    EXPECT_EQ(copy, handle);
+    EXPECT_EQ(steps, 2);
+}
+
 } // namespace
