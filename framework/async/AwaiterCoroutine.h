@@ -45,7 +45,7 @@ struct StopGuard {
 template <class P>
 std::function<void()> ResumeOf(std::coroutine_handle<P> h) {
     static_assert(!std::is_same_v<P, Engine::Detail::RoutinePromise>,
-                  "a frame routine awaits the instruction itself (co_await Engine::NextFrame(), a nested routine, ...)");
+                  "a frame routine awaits the instruction itself (Engine::NextFrame(), a nested routine, ...)");
     if constexpr (requires(P& p) { p.Alive; }) {
         return [h, alive = h.promise().Alive] {
             if (*alive) h.resume();

@@ -39,8 +39,9 @@ AwaiterCoroutine<Wait> GetAwaiter(Wait instruction) {
     return AwaiterCoroutine<Wait>(std::move(instruction));
 }
 // An asynchronous engine operation (a scene load, a resource load): until it is done.
-inline AwaiterCoroutine<std::shared_ptr<Engine::AsyncOperation>> GetAwaiter(std::shared_ptr<Engine::AsyncOperation> operation) {
-    return AwaiterCoroutine<std::shared_ptr<Engine::AsyncOperation>>(std::move(operation));
+using OperationAwaiter = AwaiterCoroutine<std::shared_ptr<Engine::AsyncOperation>>;
+inline OperationAwaiter GetAwaiter(std::shared_ptr<Engine::AsyncOperation> operation) {
+    return OperationAwaiter(std::move(operation));
 }
 // A custom wait instruction (copied into the wrapper).
 template <class Instruction>
@@ -50,7 +51,11 @@ AwaiterCoroutine<Instruction> GetAwaiter(Instruction instruction) {
 }
 
 // The two markers are awaitable as they are.
-inline AwaiterCoroutine<WaitForNextFrame> operator co_await(WaitForNextFrame instruction) { return GetAwaiter(instruction); }
-inline AwaiterCoroutineWaitForMainThread operator co_await(WaitForMainThread instruction) { return GetAwaiter(instruction); }
+inline AwaiterCoroutine<WaitForNextFrame> operator co_await(WaitForNextFrame instruction) {
+    return GetAwaiter(instruction);
+}
+inline AwaiterCoroutineWaitForMainThread operator co_await(WaitForMainThread instruction) {
+    return GetAwaiter(instruction);
+}
 
 } // namespace Corvane::Async

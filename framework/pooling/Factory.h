@@ -31,7 +31,8 @@ class Factory {
 public:
     explicit Factory(T& templateComponent) : Factory(templateComponent, nullptr, std::string()) {}
     Factory(T& templateComponent, std::string name) : Factory(templateComponent, nullptr, std::move(name)) {}
-    Factory(T& templateComponent, Engine::Transform* placeholder) : Factory(templateComponent, placeholder, std::string()) {}
+    Factory(T& templateComponent, Engine::Transform* placeholder)
+        : Factory(templateComponent, placeholder, std::string()) {}
     // An empty name means the template's name.
     Factory(T& templateComponent, Engine::Transform* placeholder, std::string name)
         : Placeholder(placeholder),
