@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace FactoryTest {
+namespace FactoryTesting {
 
 class Gem : public Engine::Behaviour<Gem> {
 public:
@@ -43,9 +43,9 @@ protected:
     Engine::Transform* other = nullptr;
 };
 
-} // namespace FactoryTest
+} // namespace FactoryTesting
 
-using namespace FactoryTest;
+using namespace FactoryTesting;
 using Corvane::Essence::Factory;
 
 TEST_F(FactoryTest, CreatesNamedCopiesUnderThePlaceholder) {

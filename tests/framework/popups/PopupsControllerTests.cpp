@@ -34,7 +34,7 @@ protected:
         viewC = children.Find("ViewC")->GetGameObject().AddComponent<ViewC>();
         viewR = children.Find("ViewR")->GetGameObject().AddComponent<ViewR>();
         context = root->AddComponent<TestContext>();
-        context->Install = [this](TestContext& c) {
+        context->Install = [](TestContext& c) {
             c.Bind<PopupsControllerData>();
             c.Bind<IPopupsManager, PopupsController>();
             c.BindController<PopupsListener>();
