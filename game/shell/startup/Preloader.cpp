@@ -74,7 +74,8 @@ void Preloader::Start() {
     _sceneLoadedListener = Engine::SceneManager::AddSceneLoaded([](Engine::Scene& scene, Engine::LoadSceneMode) {
         Engine::Log::Info("Preloader: scene \"" + scene.Name() + "\" activated");
     });
-    _routine = Run(Engine::Handle<Preloader>(this));
+    Engine::Handle<Preloader> self(this);
+    _routine = Run(self);
 }
 
 void Preloader::OnDestroy() {
@@ -94,8 +95,11 @@ Engine::Task<> Preloader::Run(Engine::Handle<Preloader> self) {
         self->SetProgress(0.0f);
         App::ValidateFlags();
 
+        // Tasks are named before they are awaited: g++ 12 destroys the temporaries of a co_await
+        // expression twice (arguments holding shared state lose a reference).
         for (int i = 0; i < static_cast<int>(self->_sceneData.size()); ++i) {
-            co_await LoadScene(self, i);
+            Engine::Task<> load = LoadScene(self, i);
+            co_await load;
             if (!self) co_return;
         }
 
@@ -104,22 +108,26 @@ Engine::Task<> Preloader::Run(Engine::Handle<Preloader> self) {
         if (!self) co_return;
         Engine::Log::Info("Preloader: ready");
         const float start = self->_progress;
-        co_await Corvane::Animation::Tweener::TweenAsync(FinishProgressTime, [self, start](float ratio) {
+        Corvane::Animation::Tweener::FloatAction fillBar = [self, start](float ratio) {
             Preloader* preloader = self.Get();
             if (!preloader) throw Engine::OperationCanceledException();
             preloader->SetProgress(start + std::clamp(ratio, 0.0f, 1.0f) * (1.0f - start));
-        });
+        };
+        Engine::Task<> fill = Corvane::Animation::Tweener::TweenAsync(FinishProgressTime, std::move(fillBar));
+        co_await fill;
         if (!self) co_return;
 
         if (!IsCompleted()) Engine::Log::Info("Preloader: waiting for the first level to load");
         co_await Engine::WaitUntil([] { return IsCompleted(); });
         if (!self) co_return;
         Engine::Log::Info("Preloader: loading complete");
-        co_await Corvane::Animation::Tweener::TweenAsync(PreloaderFadeTime, [self](float ratio) {
+        Corvane::Animation::Tweener::FloatAction fadeOut = [self](float ratio) {
             Preloader* preloader = self.Get();
             if (!preloader) throw Engine::OperationCanceledException();
             preloader->SetAlpha(1.0f - ratio);
-        });
+        };
+        Engine::Task<> fade = Corvane::Animation::Tweener::TweenAsync(PreloaderFadeTime, std::move(fadeOut));
+        co_await fade;
         if (!self) co_return;
 
         // Completed fires once, for this scene's own unload.
