@@ -10,7 +10,6 @@
 
 namespace Engine {
 namespace {
-std::atomic<RoutineScheduler*> g_current{nullptr};
 constexpr double kTimeTolerance = 1e-6;
 
 double GameTime(const TimeState* time) {
@@ -24,17 +23,14 @@ RoutineScheduler::RoutineScheduler() = default;
 RoutineScheduler::~RoutineScheduler() {
     Shutdown();
     RoutineScheduler* self = this;
-    g_current.compare_exchange_strong(self, nullptr);
+    s_current.compare_exchange_strong(self, nullptr);
 }
 
-RoutineScheduler& RoutineScheduler::Current() {
-    RoutineScheduler* scheduler = g_current.load();
-    if (!scheduler) throw std::logic_error("Engine: no runtime exists; create an Engine::Runtime first");
-    return *scheduler;
+void RoutineScheduler::ThrowNoRuntime() {
+    throw std::logic_error("Engine: no runtime exists; create an Engine::Runtime first");
 }
 
-RoutineScheduler* RoutineScheduler::TryCurrent() { return g_current.load(); }
-void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { g_current.store(scheduler); }
+void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { s_current.store(scheduler); }
 
 void RoutineScheduler::Post(std::function<void()> callback) {
     if (!callback) return;
@@ -58,21 +54,15 @@ void RoutineScheduler::Register(const Detail::WaitRequest* request, Detail::Wait
     WaitQueue& queue = kind == Detail::WaitKind::FixedStep    ? _fixedWaits
                        : kind == Detail::WaitKind::EndOfFrame ? _endOfFrameWaits
                                                               : _frameWaits;
-    // Filled in place field by field (a whole Waiter built on the stack and copied in costs
-    // more than the rest of the registration).
-    Waiter& waiter = queue.Waits.emplace_back();
-    waiter.Handle = handle;
-    waiter.Strand = strand;
-    waiter.State = state;
-    waiter.Request = request;
-    waiter.ExtraToken = extraToken;
-    waiter.Frame = time ? time->FrameCount : 0;
-    waiter.Kind = kind;
+    double until = 0.0;
     switch (kind) {
-    case Detail::WaitKind::ScaledSeconds: waiter.Until = GameTime(time) + request->Seconds; break;
-    case Detail::WaitKind::RealSeconds: waiter.Until = UnscaledTime(time) + request->Seconds; break;
-    default: waiter.Until = 0.0; break;
+    case Detail::WaitKind::ScaledSeconds: until = GameTime(time) + request->Seconds; break;
+    case Detail::WaitKind::RealSeconds: until = UnscaledTime(time) + request->Seconds; break;
+    default: break;
     }
+    // Built in place: a Waiter built on the stack and copied in costs more than the rest of
+    // the registration (the copy stalls on the stores just made).
+    queue.Waits.emplace_back(handle, strand, state, request, extraToken, until, time ? time->FrameCount : 0);
     if (strand) strand->AddReference();
     ++_pendingWaits;
 }
@@ -147,11 +137,11 @@ void RoutineScheduler::Process(WaitQueue& queue) {
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         if (_shutDown) return;
-        if (i + 2 < count) {
+        if (i + 4 < count) {
             // The strands and frames of a long queue are scattered over the heap: ask for the
-            // ones two waits ahead while this one runs.
-            __builtin_prefetch(current[i + 2].Strand);
-            __builtin_prefetch(current[i + 2].Handle.address());
+            // ones four waits ahead while this one runs.
+            __builtin_prefetch(current[i + 4].Strand);
+            __builtin_prefetch(current[i + 4].Handle.address());
         }
         const Waiter w = current[i];
         current[i].Handle = {};

@@ -2,6 +2,7 @@
 
 #include "engine/routines/CancellationToken.h"
 
+#include <atomic>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -52,8 +53,12 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // The scheduler of the current runtime; Current() throws std::logic_error when none exists.
-    static RoutineScheduler& Current();
-    static RoutineScheduler* TryCurrent();
+    static RoutineScheduler& Current() {
+        RoutineScheduler* scheduler = s_current.load(std::memory_order_acquire);
+        if (!scheduler) ThrowNoRuntime();
+        return *scheduler;
+    }
+    static RoutineScheduler* TryCurrent() { return s_current.load(std::memory_order_acquire); }
     static void SetCurrent(RoutineScheduler* scheduler);
 
     // Thread-safe: runs callback on the main thread in the next routine step.
@@ -87,6 +92,11 @@ private:
     // Plain data, so that the queues move waits with memcpy and keep their storage from frame to
     // frame. An empty Handle marks a slot whose wait is being handled by a pass.
     struct Waiter {
+        Waiter() = default;
+        Waiter(std::coroutine_handle<> handle, Detail::RoutineStrand* strand, Detail::WaitState* state,
+               const Detail::WaitRequest* request, const CancellationToken* extraToken, double until, int64_t frame)
+            : Handle(handle), Strand(strand), State(state), Request(request), ExtraToken(extraToken), Until(until),
+              Frame(frame), Kind(request->Kind) {}
         std::coroutine_handle<> Handle;
         Detail::RoutineStrand* Strand; // counted reference; null for a task
         Detail::WaitState* State;
@@ -109,6 +119,10 @@ private:
     // Ends the queue's hold on a wait that was resumed or dropped.
     void Drop(const Waiter& waiter);
     void Clear(WaitQueue& queue);
+
+    // Read at every wait and every step: inline, so the awaiters do not call out for it.
+    static inline std::atomic<RoutineScheduler*> s_current{nullptr};
+    [[noreturn]] static void ThrowNoRuntime();
 
     WaitQueue _frameWaits;
     WaitQueue _fixedWaits;
