@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/window/WindowedRun.h"
+#include "game/content/main/MainScene.h"
 #include "game/shell/startup/GameStartup.h"
 
 // The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
         if (auto dir = options.Value("--data-dir")) Engine::PlayerPrefs::SetDataDirectory(*dir);
         if (auto dir = options.Value("--content-dir")) Engine::Resources::SetContentDirectory(*dir);
     });
-    // The game: the preloader scene, then "SDK" and "Main".
+    // The game: the preloader scene, then "SDK" and "Main", where the composition root lives.
+    Game::GameStartup::SetMainSceneContent(&Game::MainScene::Build);
     Game::GameStartup::AddTo(app);
     // The window: drawn with OpenGL; --screenshot FILE --frames N writes what it shows after N frames.
     app.SetWindowedLoop([](Engine::Runtime& runtime, const Engine::AppOptions& options) {

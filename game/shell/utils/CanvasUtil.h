@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/math/Vector.h"
-
-namespace Engine {
-class Camera;
-}
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Camera.h"
+#include "game/content/views/CanvasView.h"
 
 namespace Game {
-
-class CanvasView;
 
 // Conversions between the world, the screen and the game canvas for the on-screen interface
 // (the health bars that follow monsters place themselves with WorldToCanvasPosition).
@@ -32,5 +29,6 @@ private:
     CanvasView* _canvasView;
     Engine::Camera* _camera;
 };
+REFLECT_TYPE(CanvasUtil);
 
 } // namespace Game

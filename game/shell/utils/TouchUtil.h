@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/reflect/Reflect.h"
 
 namespace Game {
 
@@ -23,5 +24,6 @@ private:
     bool _isEditor;
     Engine::Vector2 _lastPosition{0.0f};
 };
+REFLECT_TYPE(TouchUtil);
 
 } // namespace Game

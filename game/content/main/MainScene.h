@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+}
+
+namespace Game {
+
+// The authored objects of the game scene "Main", built in code: the composition root with its
+// settings container, the camera rig (the game camera, the pointer the running cameras follow,
+// one virtual camera per camera state) and the game canvas. Later subsystems add their views
+// under the context here.
+class MainScene {
+public:
+    static constexpr const char* ContextName = "GameContext";
+    static constexpr const char* CameraViewName = "CameraView";
+    static constexpr const char* CanvasName = "GameCanvas";
+
+    static void Build(Engine::Scene& scene);
+};
+
+} // namespace Game

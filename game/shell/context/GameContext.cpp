@@ -1,0 +1,205 @@
+#include "game/shell/context/GameContext.h"
+
+#include "engine/core/Log.h"
+#include "engine/routines/Waits.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "framework/popups/IPopupsManager.h"
+#include "framework/popups/PopupsController.h"
+#include "framework/popups/PopupsControllerData.h"
+#include "game/content/views/CameraView.h"
+#include "game/content/views/CanvasView.h"
+#include "game/shell/ab/ABTestService.h"
+#include "game/shell/ab/ABTestServiceDebug.h"
+#include "game/shell/data/LoadableSprites.h"
+#include "game/shell/services/economy/MultiplierService.h"
+#include "game/shell/services/economy/RewardsService.h"
+#include "game/shell/services/economy/UpgradesService.h"
+#include "game/shell/services/levels/AdvancedLevelsService.h"
+#include "game/shell/services/levels/DefaultLevelsService.h"
+#include "game/shell/services/purchases/EmptyIAPService.h"
+#include "game/shell/services/road/RoadService.h"
+#include "game/shell/settings/SettingsContainer.h"
+#include "game/shell/settings/features/BonusPopupSettings.h"
+#include "game/shell/settings/features/ChestRoomSettings.h"
+#include "game/shell/settings/features/TournamentSettings.h"
+#include "game/shell/settings/features/WordsSettings.h"
+#include "game/shell/startup/App.h"
+#include "game/shell/startup/Preloader.h"
+#include "game/shell/state/GameModel.h"
+#include "game/shell/state/MonstersStateModel.h"
+#include "game/shell/utils/BaseFeatureService.h"
+#include "game/shell/utils/CanvasUtil.h"
+#include "game/shell/utils/TouchUtil.h"
+
+#include <stdexcept>
+
+namespace Game {
+
+using Corvane::Essence::IEventDispatcher;
+
+namespace {
+
+const char* BoolText(bool value) { return value ? "true" : "false"; }
+
+} // namespace
+
+GameContext::GameContext() {
+    // Initialised by the loading routine, once the start-up allows it.
+    _isAutoInitialize = false;
+}
+
+void GameContext::OnStart() {
+    BindSettings();
+    StartCoroutine(LoadingCoroutine(Engine::Handle<GameContext>(this)));
+}
+
+void GameContext::BindSettings() {
+    SettingsContainer* settings = _settingsContainer.Get();
+    if (!settings) settings = GetGameObject().GetComponentInChildren<SettingsContainer>(true);
+    if (!settings) {
+        throw std::runtime_error("Can't find component " + Engine::TypeOf<SettingsContainer>().FullName() + " in hierarchy.");
+    }
+    if (!settings->IsLoaded()) settings->Load();
+    for (const Engine::AnyRef& object : settings->Settings()) {
+        Container().BindUntypedInstance(object);
+        _bindingOrder.push_back(object.GetType()->FullName());
+    }
+}
+
+Engine::Routine GameContext::LoadingCoroutine(Engine::Handle<GameContext> self) {
+    co_await Engine::WaitUntil([] { return Preloader::IsReady(); });
+    if (!self) co_return;
+    self->BindABTestService();
+    App::ValidateFlags();
+    bool isCooldownDisabled = DevelopmentNoCooldown;
+    if (!App::IsDevVersion()) {
+        std::shared_ptr<IABTestService> abTests = self->GetInstance<IABTestService>();
+        co_await abTests->Initialize();
+        isCooldownDisabled = abTests->GetBoolValue(ABVariables::TournamentNoCooldown);
+    }
+    if (!self) co_return;
+    self->WriteSwitches(isCooldownDisabled);
+    self->Initialize();
+    Engine::Log::Info("[GameContext] Initialized with " + std::to_string(self->_bindingOrder.size()) + " bindings.");
+}
+
+void GameContext::BindABTestService() {
+    if (App::IsPreProductionVersion()) {
+        Bind<IABTestService, ABTestServiceDebug>();
+    } else {
+        Bind<IABTestService, ABTestService>();
+    }
+    Bound<IABTestService>();
+}
+
+template <class T>
+void GameContext::WriteSwitch(const char* field, bool T::*member, bool value) {
+    if (!Container().HasBinding<T>()) {
+        Engine::Log::Warning("[GameContext] No " + Engine::TypeOf<T>().Name() + " to switch " + field + " in.");
+        return;
+    }
+    GetInstance<T>().get()->*member = value;
+    _writtenSwitches.push_back(Engine::TypeOf<T>().Name() + "." + field + "=" + BoolText(value));
+}
+
+void GameContext::WriteSwitches(bool isCooldownDisabled) {
+    WriteSwitch<TournamentSettings>("IsEnabled", &TournamentSettings::IsEnabled, false);
+    WriteSwitch<TournamentSettings>("IsDebugMode", &TournamentSettings::IsDebugMode, false);
+    WriteSwitch<WordsSettings>("IsEnabled", &WordsSettings::IsEnabled, true);
+    // CharactersSettings.IsSuperHeroesEnabled = false comes with the characters feature.
+    WriteSwitch<TournamentSettings>("IsCooldownDisabled", &TournamentSettings::IsCooldownDisabled, isCooldownDisabled);
+    WriteSwitch<ChestRoomSettings>("IsInterstitialEnabled", &ChestRoomSettings::IsInterstitialEnabled, App::IsAndroid);
+    WriteSwitch<BonusPopupSettings>("IsAvailable", &BonusPopupSettings::IsAvailable, false);
+    std::string line = "[GameContext] Feature switches:";
+    for (const std::string& written : _writtenSwitches) line += " " + written;
+    Engine::Log::Info(line);
+}
+
+void GameContext::InstallBindings() {
+    Engine::Time::SetTargetFrameRate(TargetFrameRate);
+    BindCamera();
+    BindInstance<IEventDispatcher, GameContext>(*this);
+    Bound<IEventDispatcher>();
+    BindModels();
+    BindServices();
+    BindCanvasControllers();
+    BindGameplayControllers();
+    BindPopups();
+    BindFeatures();
+    // The editor's mouse and keyboard controllers come with the touch input.
+}
+
+void GameContext::BindCamera() {
+    // Only an active view counts: it films the game.
+    CameraView* view = GetGameObject().GetComponentInChildren<CameraView>(false);
+    Engine::Camera* camera = view ? view->Camera() : nullptr;
+    if (!camera) {
+        throw std::runtime_error("Can't find component " + Engine::TypeOf<CameraView>().FullName() +
+                                 " with a camera in hierarchy.");
+    }
+    BindInstance<Engine::Camera>(*camera);
+    Bound<Engine::Camera>();
+}
+
+void GameContext::BindModels() {
+    Bind<GameModel>();
+    Bound<GameModel>();
+    Bind<MonstersStateModel>();
+    Bound<MonstersStateModel>();
+    // One model object serves both types.
+    BindInstance<PlayerStateData, GameModel>(GetInstance<GameModel>());
+    Bound<PlayerStateData>();
+    // The scene's store component binds here once the purchases module brings one.
+    Bind<IIAPService, EmptyIAPService>();
+    Bound<IIAPService>();
+}
+
+void GameContext::BindServices() {
+    if (GetInstance<LevelsSettings>()->IsAdvancedLevelsLoop) {
+        Bind<ILevelsService, AdvancedLevelsService>();
+    } else {
+        Bind<ILevelsService, DefaultLevelsService>();
+    }
+    Bound<ILevelsService>();
+    Bind<CanvasUtil>();
+    Bound<CanvasUtil>();
+    Bind<MultiplierService>();
+    Bound<MultiplierService>();
+    Bind<RoadService>();
+    Bound<RoadService>();
+    Bind<TouchUtil>();
+    Bound<TouchUtil>();
+    Bind<IRewardsService, RewardsService>();
+    Bound<IRewardsService>();
+    Bind<UpgradesService>();
+    Bound<UpgradesService>();
+}
+
+void GameContext::BindCanvasControllers() {
+    Bind<LoadableSpriteViewsList>();
+    Bound<LoadableSpriteViewsList>();
+}
+
+void GameContext::BindGameplayControllers() {
+    BindFromHierarchy<CameraView>();
+    Bound<CameraView>();
+    BindFromHierarchy<CanvasView>();
+    Bound<CanvasView>();
+}
+
+void GameContext::BindPopups() {
+    Bind<Corvane::Popups::PopupsControllerData>();
+    Bound<Corvane::Popups::PopupsControllerData>();
+    BindController<Corvane::Popups::IPopupsManager, Corvane::Popups::PopupsController>();
+    Bound<Corvane::Popups::IPopupsManager>();
+    _popupsData = GetInstance<Corvane::Popups::PopupsControllerData>();
+}
+
+void GameContext::BindFeatures() {
+    BindInstance(std::make_shared<FeatureServicesList>());
+    Bound<FeatureServicesList>();
+}
+
+} // namespace Game

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/reflect/Reflect.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Object.h"
+#include "framework/context/ContextBase.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Popups {
+class PopupsControllerData;
+}
+
+namespace Game {
+
+class SettingsContainer;
+
+// The game's composition root: the context of the game scene "Main". It decides everything that
+// exists in the running game, in one fixed order (the binding table below), holds the framework's
+// initialisation back until the start-up has reported consent and the A/B values had their
+// chance to arrive, and writes the feature switches into the settings objects before anything
+// reads them. Later subsystems add their classes to the table, each at its place.
+//
+// Binding table:
+//   OnStart        the settings objects of the settings container, under their own classes
+//   loading        IABTestService (ABTestServiceDebug in pre-production builds, else ABTestService)
+//   InstallBindings
+//     frame rate 60; Engine::Camera (the camera of the first active CameraView);
+//     IEventDispatcher (this context); GameModel; MonstersStateModel; PlayerStateData (the
+//     GameModel); IIAPService (EmptyIAPService until a store is in the scene)
+//     services       ILevelsService (Advanced/DefaultLevelsService by LevelsSettings),
+//                    CanvasUtil, MultiplierService, RoadService, TouchUtil,
+//                    IRewardsService (RewardsService), UpgradesService
+//     canvas         LoadableSpriteViewsList
+//     gameplay       scene bindings CameraView, CanvasView
+//     popups         PopupsControllerData, IPopupsManager (PopupsController)
+//     features       the list of feature services
+class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
+public:
+    // The no-cooldown switch in development builds.
+    static constexpr bool DevelopmentNoCooldown = true;
+    static constexpr int TargetFrameRate = 60;
+
+    GameContext();
+    GameContext(const GameContext&) = delete;
+
+    // Holds the settings objects; set when the scene is built (loaded at start when it is not yet).
+    Engine::Handle<SettingsContainer> _settingsContainer;
+
+    // The service types in the order they were bound ("Game.RoadService", ...).
+    const std::vector<std::string>& BindingOrder() const { return _bindingOrder; }
+    // The feature switches as written ("TournamentSettings.IsEnabled=false", ...), in order.
+    const std::vector<std::string>& WrittenSwitches() const { return _writtenSwitches; }
+
+protected:
+    void OnStart() override;
+    void InstallBindings() override;
+
+private:
+    static Engine::Routine LoadingCoroutine(Engine::Handle<GameContext> self);
+
+    void BindSettings();
+    void BindABTestService();
+    void WriteSwitches(bool isCooldownDisabled);
+    void BindCamera();
+    void BindModels();
+    void BindServices();
+    void BindCanvasControllers();
+    void BindGameplayControllers();
+    void BindPopups();
+    void BindFeatures();
+
+    template <class T>
+    void Bound() {
+        _bindingOrder.push_back(Engine::TypeOf<T>().FullName());
+    }
+    // A switch of the settings object bound under T, when the context holds one.
+    template <class T>
+    void WriteSwitch(const char* field, bool T::*member, bool value);
+
+    std::shared_ptr<Corvane::Popups::PopupsControllerData> _popupsData;
+    std::vector<std::string> _bindingOrder;
+    std::vector<std::string> _writtenSwitches;
+};
+REFLECT_TYPE(GameContext, Corvane::Essence::ContextBase);
+
+} // namespace Game

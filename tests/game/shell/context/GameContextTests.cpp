@@ -1,0 +1,187 @@
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "framework/popups/PopupsController.h"
+#include "game/content/main/MainScene.h"
+#include "game/content/views/CameraView.h"
+#include "game/shell/context/GameContext.h"
+#include "game/shell/services/economy/RewardsService.h"
+#include "game/shell/services/levels/AdvancedLevelsService.h"
+#include "game/shell/services/levels/DefaultLevelsService.h"
+#include "game/shell/services/purchases/EmptyIAPService.h"
+#include "game/shell/services/road/RoadService.h"
+#include "game/shell/settings/SettingsContainer.h"
+#include "game/shell/settings/features/BonusPopupSettings.h"
+#include "game/shell/settings/features/ChestRoomSettings.h"
+#include "game/shell/settings/features/TournamentSettings.h"
+#include "game/shell/settings/features/WordsSettings.h"
+#include "game/shell/startup/App.h"
+#include "game/shell/state/GameModel.h"
+#include "game/shell/utils/BaseFeatureService.h"
+#include "game/shell/utils/CanvasUtil.h"
+#include "platform/publisher/remoteconfig/RemoteConfigOverrides.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+using namespace Game;
+
+namespace {
+
+class GameContextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App::ResetForTests();
+        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("critterhold_context_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Engine::PlayerPrefs::SetDataDirectory(dataDir);
+    }
+    void TearDown() override {
+        App::ResetForTests();
+        std::filesystem::remove_all(dataDir);
+    }
+    // The remote value the simulated remote configuration receives.
+    void SetRemoteValue(const std::string& key, int value) {
+        std::ofstream(dataDir / Zentrio::RemoteConfigOverrides::FileName) << "{\"" << key << "\": " << value << "}";
+    }
+
+    // The game scene as the game builds it; the settings loaded now, so a test may change them.
+    GameContext& Build() {
+        MainScene::Build(Engine::SceneManager::GetActiveScene());
+        Engine::GameObject* root = Engine::GameObject::Find(MainScene::ContextName);
+        root->GetComponent<SettingsContainer>()->Load();
+        return *root->GetComponent<GameContext>();
+    }
+    template <class T>
+    std::shared_ptr<T> SettingsOf(GameContext& context) {
+        return context.GetGameObject().GetComponent<SettingsContainer>()->Get<T>();
+    }
+    void RunUntilInitialized(GameContext& context, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !context.IsInitialized(); ++i) runtime.RunFrame();
+        ASSERT_TRUE(context.IsInitialized());
+    }
+
+    std::filesystem::path dataDir;
+    Engine::Runtime runtime;
+    Engine::LogCapture log;
+};
+
+} // namespace
+
+TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
+    GameContext& context = Build();
+    const size_t settingsCount = context.GetGameObject().GetComponent<SettingsContainer>()->Settings().size();
+    runtime.RunFrame();
+    EXPECT_FALSE(context.IsInitialized()); // held back by the loading routine
+    RunUntilInitialized(context);
+
+    const std::vector<std::string>& order = context.BindingOrder();
+    ASSERT_GT(settingsCount, 10u);
+    ASSERT_EQ(order.size(), settingsCount + 20);
+    EXPECT_EQ(order.front(), Engine::TypeOf<LevelsSettings>().FullName());
+    const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
+    EXPECT_EQ(table, (std::vector<std::string>{
+                         "Game.IABTestService", "Engine.Camera", "Corvane.Essence.IEventDispatcher", "Game.GameModel",
+                         "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
+                         "Game.CanvasUtil", "Game.MultiplierService", "Game.RoadService", "Game.TouchUtil",
+                         "Game.IRewardsService", "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.CameraView",
+                         "Game.CanvasView", "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
+                         Engine::TypeOf<FeatureServicesList>().FullName()}));
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
+}
+
+TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
+    GameContext& context = Build();
+    RunUntilInitialized(context);
+    EXPECT_EQ(context.GetInstance<PlayerStateData>().get(), static_cast<PlayerStateData*>(context.GetInstance<GameModel>().get()));
+    EXPECT_NE(dynamic_cast<EmptyIAPService*>(context.GetInstance<IIAPService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<DefaultLevelsService*>(context.GetInstance<ILevelsService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<RewardsService*>(context.GetInstance<IRewardsService>().get()), nullptr);
+    EXPECT_EQ(context.GetInstance<RoadService>(), context.GetInstance<RoadService>());
+    EXPECT_NE(context.GetInstance<CanvasUtil>(), nullptr);
+    CameraView* view = context.GetGameObject().GetComponentInChildren<CameraView>();
+    EXPECT_EQ(context.GetInstance<Engine::Camera>().get(), view->Camera());
+    EXPECT_EQ(context.GetInstance<Corvane::Essence::IEventDispatcher>().get(),
+              static_cast<Corvane::Essence::IEventDispatcher*>(&context));
+    // The popups manager is the one controller bound so far: held by the root from start-up.
+    const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
+    ASSERT_EQ(controllers.size(), 1u);
+    EXPECT_EQ(&controllers[0]->ImplementationType(), &Engine::TypeOf<Corvane::Popups::PopupsController>());
+    EXPECT_TRUE(controllers[0]->IsLazy());
+    EXPECT_TRUE(controllers[0]->IsUnique());
+    EXPECT_THROW(context.GetInstance<Corvane::Popups::IPopupsManager>(), std::exception); // its holder has it
+}
+
+TEST_F(GameContextTest, AdvancedLoopSettingChoosesTheAdvancedService) {
+    GameContext& context = Build();
+    SettingsOf<LevelsSettings>(context)->IsAdvancedLevelsLoop = true;
+    RunUntilInitialized(context);
+    EXPECT_NE(dynamic_cast<AdvancedLevelsService*>(context.GetInstance<ILevelsService>().get()), nullptr);
+}
+
+class GameContextSwitchesTest : public GameContextTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameContextSwitchesTest, ReleaseCooldownFollowsTheABVariable) {
+    SetRemoteValue("TournamentNoCooldown", GetParam());
+    GameContext& context = Build();
+    auto tournament = SettingsOf<TournamentSettings>(context);
+    tournament->IsEnabled = true;
+    tournament->IsDebugMode = true;
+    SettingsOf<WordsSettings>(context)->IsEnabled = false;
+    SettingsOf<BonusPopupSettings>(context)->IsAvailable = true;
+    SettingsOf<ChestRoomSettings>(context)->IsInterstitialEnabled = false;
+    RunUntilInitialized(context);
+
+    const bool noCooldown = GetParam() > 0;
+    EXPECT_FALSE(App::IsDevVersion());
+    EXPECT_FALSE(tournament->IsEnabled);
+    EXPECT_FALSE(tournament->IsDebugMode);
+    EXPECT_EQ(tournament->IsCooldownDisabled, noCooldown);
+    EXPECT_TRUE(SettingsOf<WordsSettings>(context)->IsEnabled);
+    EXPECT_FALSE(SettingsOf<BonusPopupSettings>(context)->IsAvailable);
+    EXPECT_TRUE(SettingsOf<ChestRoomSettings>(context)->IsInterstitialEnabled);
+    const std::string cooldown = noCooldown ? "true" : "false";
+    EXPECT_EQ(context.WrittenSwitches(),
+              (std::vector<std::string>{"TournamentSettings.IsEnabled=false", "TournamentSettings.IsDebugMode=false",
+                                        "WordsSettings.IsEnabled=true", "TournamentSettings.IsCooldownDisabled=" + cooldown,
+                                        "ChestRoomSettings.IsInterstitialEnabled=true", "BonusPopupSettings.IsAvailable=false"}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Feature switches: TournamentSettings.IsEnabled=false"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "A/B variables loaded."));
+}
+
+INSTANTIATE_TEST_SUITE_P(TournamentNoCooldown, GameContextSwitchesTest, ::testing::Values(0, 1, 3));
+
+TEST_F(GameContextTest, DevelopmentBuildsSkipTheABWaitAndDisableTheCooldown) {
+    App::SetMode(App::Mode::Development);
+    SetRemoteValue("TournamentNoCooldown", 0);
+    GameContext& context = Build();
+    runtime.RunFrame(); // the first frame starts the routine, which goes straight through
+    EXPECT_TRUE(context.IsInitialized());
+    EXPECT_TRUE(SettingsOf<TournamentSettings>(context)->IsCooldownDisabled);
+    EXPECT_FALSE(log.Contains("A/B variables"));
+}
+
+TEST_F(GameContextTest, WithoutAnActiveCameraViewTheInitialisationStops) {
+    GameContext& context = Build();
+    context.GetGameObject().GetComponentInChildren<CameraView>()->GetGameObject().SetActive(false);
+    runtime.RunFrames(30);
+    EXPECT_FALSE(context.IsInitialized());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Can't find component Game.CameraView with a camera in hierarchy."));
+    Engine::Log::ResetErrorCount();
+}
