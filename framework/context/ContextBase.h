@@ -9,6 +9,7 @@
 #include "framework/context/MediatorBindInfo.h"
 #include "framework/events/IEventDispatcher.h"
 #include "framework/events/Signal.h"
+#include "framework/pooling/Factory.h"
 
 #include <functional>
 #include <list>
@@ -86,6 +87,18 @@ public:
     Dependency::IBinder& BindController() {
         static_assert(std::is_base_of_v<Controller, TImpl>, "TImpl must be a Controller");
         return Bind<T, TImpl>().ForUniqueHolder();
+    }
+    // A factory of copies of a scene template: the factory is bound as an instance, and T as a
+    // multiple binding whose every request takes a copy from it (no creation with arguments).
+    // The copies belong to the scene; the container only refers to them.
+    template <class T>
+    Dependency::IBinder& BindFactory(T& templateComponent, std::string name, Engine::Transform* placeholder) {
+        auto factory = std::make_shared<Factory<T>>(templateComponent, placeholder, std::move(name));
+        _container->BindInstance<Factory<T>>(factory);
+        auto& binder = _container->Bind<T>(
+            std::function<std::shared_ptr<T>()>([factory] { return std::shared_ptr<T>(std::shared_ptr<T>(), factory->Create()); }));
+        binder.AsMultiply();
+        return binder;
     }
     template <class T>
     void BindCommand() {

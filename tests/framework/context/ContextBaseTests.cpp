@@ -332,6 +332,27 @@ TEST_F(ContextBaseTest, BindingFromTheHierarchy) {
               "Can't find any components of type ContextTest.Counter in hierarchy.");
 }
 
+TEST_F(ContextBaseTest, BoundFactoryHandsOutCopiesOfTheTemplateUnderThePlaceholder) {
+    struct Bullet : Engine::Behaviour<Bullet> {
+        int Damage = 3;
+    };
+    TestContext* context = MakeContext({});
+    context->SetAutoInitialize(false);
+    auto* bulletTemplate = Engine::GameObject::Create("BulletTemplate")->AddComponent<Bullet>();
+    bulletTemplate->Damage = 7;
+    auto* placeholder = Engine::GameObject::Create("Bullets");
+    context->BindFactory<Bullet>(*bulletTemplate, "Bullet", &placeholder->GetTransform());
+
+    auto first = context->GetInstance<Bullet>();
+    auto second = context->GetInstance<Bullet>();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.get(), second.get()); // a new copy for every request
+    EXPECT_NE(first.get(), bulletTemplate);
+    EXPECT_EQ(first->Damage, 7);
+    EXPECT_EQ(first->GetTransform().Parent(), &placeholder->GetTransform());
+    ASSERT_TRUE(context->GetInstance<Factory<Bullet>>());
+}
+
 TEST_F(ContextBaseTest, LoadingASceneAdoptsItsContexts) {
     Engine::SceneManager::RegisterScene("Extra", [](Engine::Scene& scene) {
         Engine::GameObject::Create("extra context", scene)->AddComponent<TestContext>();
