@@ -13,15 +13,15 @@
 
 namespace Zentrio {
 
-std::shared_ptr<SimulatedRemoteConfig> SimulatedRemoteConfig::Create() {
+std::shared_ptr<SimulatedRemoteConfig> SimulatedRemoteConfig::Create(int framesBeforeInitializing) {
     auto config = std::shared_ptr<SimulatedRemoteConfig>(new SimulatedRemoteConfig());
-    if (!Engine::Runtime::TryCurrent()) return config;
+    if (framesBeforeInitializing < 0 || !Engine::Runtime::TryCurrent()) return config;
     auto& systems = Engine::SystemRegistry::Current();
     auto id = std::make_shared<int>(0);
-    const int64_t createdAt = Engine::Time::FrameCount();
+    const int64_t lastWaitingFrame = Engine::Time::FrameCount() + framesBeforeInitializing - 1;
     *id = systems.Register(Engine::FramePhase::FrameStart, "Zentrio remote config",
-                           [weak = std::weak_ptr<SimulatedRemoteConfig>(config), id, createdAt] {
-                               if (Engine::Time::FrameCount() <= createdAt) return;
+                           [weak = std::weak_ptr<SimulatedRemoteConfig>(config), id, lastWaitingFrame] {
+                               if (Engine::Time::FrameCount() <= lastWaitingFrame) return;
                                if (auto live = weak.lock()) live->InitializeFromDataFolder();
                                Engine::SystemRegistry::Current().Unregister(*id);
                            });

@@ -13,8 +13,9 @@ namespace Zentrio {
 // its remote values, and reports true.
 class SimulatedRemoteConfig : public IRemoteConfig, public std::enable_shared_from_this<SimulatedRemoteConfig> {
 public:
-    // Without a runtime it does not initialise on its own (call Initialize).
-    static std::shared_ptr<SimulatedRemoteConfig> Create();
+    // It initialises on its own that many frames after the current one (negative: never, and
+    // never without a runtime); call Initialize to report at any time.
+    static std::shared_ptr<SimulatedRemoteConfig> Create(int framesBeforeInitializing = 1);
 
     bool AddDefault(const std::string& key, const Engine::Json& value) override;
     void OverrideDefault(const std::string& key, const Engine::Json& value) override;
