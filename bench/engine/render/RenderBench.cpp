@@ -1,6 +1,7 @@
 // 2,000 coloured boxes a frame: the whole frame (scene walk, render system, backend) with the
 // OpenGL backend (under Xvfb: Mesa's software rasteriser) beside the same frame with the null
 // backend, measured in the same run. Prints frames per second and the ratio.
+#include "bench/common/SameRunTimes.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
@@ -17,9 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -88,31 +87,17 @@ void BM_Frame2000Boxes_GlBackend(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame2000Boxes_GlBackend)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& run : runs)
-            if (!run.error_occurred) seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e3; // ms unit
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     Engine::Log::SetStderrEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto null = reporter.seconds.find("BM_Frame2000Boxes_NullBackend");
-    auto gl = reporter.seconds.find("BM_Frame2000Boxes_GlBackend");
-    if (null != reporter.seconds.end())
-        std::printf("2000 boxes, null backend: %.2f ms a frame (%.0f fps)\n", null->second * 1e3, 1.0 / null->second);
-    if (gl != reporter.seconds.end())
-        std::printf("2000 boxes, OpenGL backend: %.2f ms a frame (%.0f fps)\n", gl->second * 1e3, 1.0 / gl->second);
-    if (null != reporter.seconds.end() && gl != reporter.seconds.end() && null->second > 0)
-        std::printf("OpenGL frame / null frame: %.2fx\n", gl->second / null->second);
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
+        // Both frame benchmarks report in milliseconds.
+        if (auto ms = times.Time("BM_Frame2000Boxes_NullBackend"))
+            std::printf("2000 boxes, null backend: %.2f ms a frame (%.0f fps)\n", *ms, 1e3 / *ms);
+        if (auto ms = times.Time("BM_Frame2000Boxes_GlBackend"))
+            std::printf("2000 boxes, OpenGL backend: %.2f ms a frame (%.0f fps)\n", *ms, 1e3 / *ms);
+        if (auto ratio = times.Ratio("BM_Frame2000Boxes_GlBackend", "BM_Frame2000Boxes_NullBackend"))
+            std::printf("OpenGL frame / null frame: %.2fx\n", *ratio);
+    });
 }

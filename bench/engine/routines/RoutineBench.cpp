@@ -1,5 +1,6 @@
 // A frame routine resumed by the scheduler against a plain std::function call, measured in the
 // same run; prints the cost of one resume as a multiple of one callback call.
+#include "bench/common/SameRunTimes.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/routines/Waits.h"
@@ -9,8 +10,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace {
@@ -58,26 +57,13 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& run : runs) perItem[run.benchmark_name()] = run.GetAdjustedRealTime() / kCount;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perItem;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     Engine::Log::SetStderrEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto call = reporter.perItem.find("BM_CallbackCall");
-    auto resume = reporter.perItem.find("BM_RoutineResume");
-    if (call != reporter.perItem.end() && resume != reporter.perItem.end() && call->second > 0)
-        std::printf("routine resume / callback call: %.1fx\n", resume->second / call->second);
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
+        // Both loops handle kCount items an iteration, so the ratio of the runs is the ratio per item.
+        if (auto ratio = times.Ratio("BM_RoutineResume", "BM_CallbackCall"))
+            std::printf("routine resume / callback call: %.1fx\n", *ratio);
+    });
 }

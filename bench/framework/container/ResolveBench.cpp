@@ -2,6 +2,7 @@
 // request, its three dependencies cached singletons), against a std::function that builds the
 // same service from the same three objects, and against one plain std::function call, all in
 // the same run; prints the resolve as a multiple of each.
+#include "bench/common/SameRunTimes.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/container/DIContainer.h"
 
@@ -9,9 +10,7 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace Bench {
@@ -78,27 +77,12 @@ void BM_ContainerResolve(benchmark::State& state) {
 }
 BENCHMARK(BM_ContainerResolve);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto resolve = reporter.times.find("BM_ContainerResolve");
-    for (const char* base : {"BM_FunctionCall", "BM_HandWrittenFactory"}) {
-        auto it = reporter.times.find(base);
-        if (resolve != reporter.times.end() && it != reporter.times.end() && it->second > 0)
-            std::printf("container resolve of a 3-dependency service / %s: %.1fx\n", base + 3, resolve->second / it->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
+        for (const char* base : {"BM_FunctionCall", "BM_HandWrittenFactory"})
+            if (auto ratio = times.Ratio("BM_ContainerResolve", base))
+                std::printf("container resolve of a 3-dependency service / %s: %.1fx\n", base + 3, *ratio);
+    });
 }

@@ -1,6 +1,7 @@
 // One event dispatched through a context whose tree holds 100 controllers (a root with 10
 // children of 9 children each), every controller listening once, against a plain loop of 100
 // std::function calls measured in the same run; prints the dispatch as a multiple of the loop.
+#include "bench/common/SameRunTimes.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -10,8 +11,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace {
@@ -62,27 +61,13 @@ void BM_DispatchThroughTree(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchThroughTree);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     Engine::Log::SetStderrEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto base = reporter.times.find("BM_FunctionLoop");
-    auto dispatch = reporter.times.find("BM_DispatchThroughTree");
-    if (base != reporter.times.end() && dispatch != reporter.times.end() && base->second > 0)
-        std::printf("event dispatch through %d controllers / %d std::function calls: %.2fx\n", kControllers,
-                    kControllers, dispatch->second / base->second);
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
+        if (auto ratio = times.Ratio("BM_DispatchThroughTree", "BM_FunctionLoop"))
+            std::printf("event dispatch through %d controllers / %d std::function calls: %.2fx\n", kControllers,
+                        kControllers, *ratio);
+    });
 }

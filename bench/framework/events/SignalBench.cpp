@@ -1,6 +1,7 @@
 // Signal::Invoke with 1, 10 and 100 listeners, against a plain loop over as many std::function
 // calls and against boost::signals2 with as many slots, all measured in the same run; prints
 // each as a multiple of the plain loop.
+#include "bench/common/SameRunTimes.h"
 #include "framework/events/Signal.h"
 
 #include <benchmark/benchmark.h>
@@ -8,7 +9,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -70,30 +70,13 @@ void BM_BoostSignals2Invoke(benchmark::State& state) {
 }
 BENCHMARK(BM_BoostSignals2Invoke)->Arg(1)->Arg(10)->Arg(100);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* n : {"1", "10", "100"}) {
-        auto base = reporter.times.find(std::string("BM_FunctionLoop/") + n);
-        if (base == reporter.times.end() || base->second <= 0) continue;
-        for (const char* subject : {"BM_SignalInvoke", "BM_TypedSignalInvoke", "BM_BoostSignals2Invoke"}) {
-            auto it = reporter.times.find(std::string(subject) + "/" + n);
-            if (it != reporter.times.end())
-                std::printf("%s with %s listeners / std::function loop: %.2fx\n", subject + 3, n, it->second / base->second);
-        }
-    }
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
+        for (const char* n : {"1", "10", "100"})
+            for (const char* subject : {"BM_SignalInvoke", "BM_TypedSignalInvoke", "BM_BoostSignals2Invoke"})
+                if (auto ratio = times.Ratio(std::string(subject) + "/" + n, std::string("BM_FunctionLoop/") + n))
+                    std::printf("%s with %s listeners / std::function loop: %.2fx\n", subject + 3, n, *ratio);
+    });
 }
