@@ -2,16 +2,14 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "framework/popups/PopupsControllerData.h"
 #include "framework/context/ContextBase.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Corvane::Popups {
-class PopupsControllerData;
-}
 
 namespace Game {
 
@@ -75,6 +73,25 @@ private:
     template <class T>
     void Bound() {
         _bindingOrder.push_back(Engine::TypeOf<T>().FullName());
+    }
+    // Like the scene binding, but a missing component is made: a new object named after T's
+    // type name, under this context's object, holding a new T.
+    template <class T>
+    void SafeBindFromHierarchy() {
+        T* found = GetGameObject().template GetComponentInChildren<T>(true);
+        if (!found) {
+            Engine::GameObject* object = Engine::GameObject::Create(Engine::TypeOf<T>().Name(), &GetTransform());
+            found = object->template AddComponent<T>();
+        }
+        BindInstance<T>(*found);
+        Bound<T>();
+    }
+    // A popup controller created by the popups manager when it starts, under the popup's name.
+    template <class T>
+    void RegisterPopup(const std::string& name) {
+        BindController<T>().NonLazy();
+        Bound<T>();
+        _popupsData->template RegisterPopup<T>(name);
     }
     // A switch of the settings object bound under T, when the context holds one.
     template <class T>

@@ -93,7 +93,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
     ASSERT_EQ(order.size(), settingsCount + 20);
-    EXPECT_EQ(order.front(), Engine::TypeOf<LevelsSettings>().FullName());
+    const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
+    for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
     EXPECT_EQ(table, (std::vector<std::string>{
                          "Game.IABTestService", "Engine.Camera", "Corvane.Essence.IEventDispatcher", "Game.GameModel",
