@@ -1,5 +1,7 @@
 #include "game/shell/settings/GameSettingsCatalogue.h"
 
+#include "game/shell/settings/CollectionSettingsCatalogue.h"
+
 #include "game/shell/settings/features/BonusPopupSettings.h"
 #include "game/shell/settings/features/ChestRoomSettings.h"
 #include "game/shell/settings/features/TournamentSettings.h"
@@ -52,9 +54,12 @@
 #include "game/shell/settings/interface/TransitionSettings.h"
 #include "game/shell/settings/interface/VideoRecorderSettings.h"
 #include "game/shell/settings/interface/WinPopupSettings.h"
+#include "game/shell/settings/monsters/MonstersSettings.h"
 #include "game/shell/settings/monsters/OrbsSettings.h"
 #include "game/shell/settings/monsters/ProjectilesSettings.h"
 #include "game/shell/settings/monsters/ShootSettings.h"
+
+#include <set>
 
 namespace Game {
 
@@ -94,7 +99,10 @@ Settings::SettingsCatalogue MakeCatalogue() {
         .Add<EnvironmentSettings>()
         .Add<SunSettings>();
     // The monsters.
+    catalogue.Add<MonstersSettings>();
+    SettingsParts::AddMonstersServiceSettings(catalogue);
     catalogue.Add<OrbsSettings>().Add<ProjectilesSettings>().Add<ShootSettings>();
+    SettingsParts::AddHeroSkinSettings(catalogue);
     // The interface.
     catalogue.Add<CountersSettings>()
         .Add<GemsCounterSettings>()
@@ -115,8 +123,11 @@ Settings::SettingsCatalogue MakeCatalogue() {
         .Add<LimitedOfferSettings>()
         .Add<VideoRecorderSettings>()
         .Add<SwfExporterSettings>();
+    SettingsParts::AddMonstersAvatarsSettings(catalogue);
     // The feature modules whose switches the composition root writes.
-    catalogue.Add<TournamentSettings>().Add<WordsSettings>().Add<ChestRoomSettings>().Add<BonusPopupSettings>();
+    catalogue.Add<TournamentSettings>().Add<WordsSettings>();
+    SettingsParts::AddCharactersSettings(catalogue);
+    catalogue.Add<ChestRoomSettings>().Add<BonusPopupSettings>();
     return catalogue;
 }
 
@@ -143,6 +154,48 @@ void CheckGameSettings(const std::vector<Engine::AnyRef>& objects, Settings::Set
     if (levels && advanced && levels->IsAdvancedLevelsLoop && advanced->SecondCycle.empty()) {
         report.Error(FileOf("AdvancedLevelsLoopSettings"), "SecondCycle",
                      "must hold at least one level type: LevelsSettings chooses the advanced level sequence");
+    }
+
+    // Monster designs: what the collection, the gym teams and the boss need, and the effects
+    // each design names.
+    auto monsters = Find<MonstersSettings>(objects);
+    if (!monsters) return;
+    std::set<MonsterType> designed;
+    for (const auto& data : monsters->Data()) {
+        if (data) designed.insert(data->Type);
+    }
+    SettingsParts::CheckCollection(objects, designed, report);
+    if (!designed.count(MonsterType::BigYellow)) {
+        report.Error(FileOf("MonstersSettings"), "_data", "BigYellow has no design: the boss of level 4 needs it");
+    }
+    if (auto gym = Find<GymLevelSettings>(objects)) {
+        for (size_t i = 0; i < gym->LevelPresets.size(); ++i) {
+            for (MonsterType type : gym->LevelPresets[i].MonsterTypes) {
+                if (type != MonsterType::Unknown && !designed.count(type)) {
+                    report.Error(FileOf("GymLevelSettings"), Settings::SettingsReader::Index("LevelPresets", i),
+                                 ToString(type) + " has no design in MonstersSettings._data");
+                }
+            }
+        }
+    }
+    auto projectiles = Find<ProjectilesSettings>(objects);
+    auto orbs = Find<OrbsSettings>(objects);
+    for (const auto& data : monsters->Data()) {
+        if (!data) continue;
+        const std::string design = ToString(data->Type);
+        if (projectiles) {
+            bool found = false;
+            for (const auto& p : projectiles->ProjectilesData()) found = found || (p && p->Type() == data->ProjectileType);
+            if (!found) {
+                report.Error(FileOf("ProjectilesSettings"), "_projectilesData",
+                             "no " + ToString(data->ProjectileType) + " projectile, which " + design + " shoots");
+            }
+        }
+        if (orbs) {
+            bool found = false;
+            for (const auto& o : orbs->Data()) found = found || o.Type() == data->OrbitType;
+            if (!found) report.Error(FileOf("OrbsSettings"), "_data", "no " + ToString(data->OrbitType) + " orb, which " + design + " uses");
+        }
     }
 }
 

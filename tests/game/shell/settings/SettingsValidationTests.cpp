@@ -77,7 +77,28 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"ChestRoomSettings.json", R"({"_gemsBestPrizeRange": {"Min": 9, "Max": 1}})", "_gemsBestPrizeRange"},
         ValidationCase{"formatters/Gems.json", R"({"_rules": [{"MinValue": 10, "Divider": -1, "Format": "{0}"}]})",
                        "_rules[0].Divider"},
-        ValidationCase{"HeroSettings.json", R"({"RotationTme": 1})", "RotationTme", SettingsIssue::Severity::Warning}));
+        ValidationCase{"HeroSettings.json", R"({"RotationTme": 1})", "RotationTme", SettingsIssue::Severity::Warning},
+        ValidationCase{"MonstersServiceSettings.json",
+                       R"({"FreeAmount": 3, "UnlockQueue": ["Bat", "Cat", "Dog", "Cat"], "CompanionsQueue": ["Cat"],
+                           "BossTeamDifficulty": [{"MaxLevel": 1}]})",
+                       "UnlockQueue[3]"},
+        ValidationCase{"MonstersServiceSettings.json",
+                       R"({"FreeAmount": 2, "UnlockQueue": ["Bat", "Cat", "Dog"], "CompanionsQueue": ["Cat"],
+                           "BossTeamDifficulty": [{"MaxLevel": 1}]})",
+                       "FreeAmount"},
+        ValidationCase{"MonstersServiceSettings.json",
+                       R"({"FreeAmount": 3, "UnlockQueue": ["Bat", "Cat", "Dog"], "CompanionsQueue": ["Worm"],
+                           "BossTeamDifficulty": [{"MaxLevel": 1}]})",
+                       "CompanionsQueue"},
+        ValidationCase{"MonstersServiceSettings.json",
+                       R"({"FreeAmount": 3, "UnlockQueue": ["Bat", "Cat", "Oracloid"], "CompanionsQueue": ["Cat"],
+                           "BossTeamDifficulty": [{"MaxLevel": 1}]})",
+                       "UnlockQueue[2]"},
+        ValidationCase{"monsters/Bat.json", R"({"Type": "Bat", "Evolutions": []})", "Evolutions"},
+        ValidationCase{"MonstersSettings.json", R"({"_data": ["Bat", "Bat"]})", "_data[1]"},
+        ValidationCase{"MonstersSettings.json", R"({"_data": ["Batt"]})", "_data[0]"},
+        ValidationCase{"HeroSkinSettings.json", R"({"BoySkin": "Nobody"})", "BoySkin"},
+        ValidationCase{"CharactersSettings.json", R"({"Skins": []})", "Skins"}));
 
 TEST(SettingsValidationCross, TheAdvancedSequenceNeedsItsSecondCycle) {
     auto source = SettingsTest::AuthoredSettings();
