@@ -10,7 +10,7 @@
 namespace Engine {
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Clamp, Repeat };
+enum class TextureWrapMode { Clamp, Repeat };
 
 // An RGBA8 image in memory, rows from the top. Backends upload it on first use and again
 // whenever Version() moves (Apply after editing Pixels).
@@ -20,7 +20,7 @@ public:
 
     std::string Name;
     FilterMode Filter = FilterMode::Bilinear;
-    WrapMode Wrap = WrapMode::Clamp;
+    TextureWrapMode Wrap = TextureWrapMode::Clamp;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
