@@ -17,6 +17,10 @@ public:
     bool BlocksRaycasts = true;
     bool IgnoreParentGroups = false;
 
+    // The fades of the tween helpers drive any object with these.
+    void SetAlpha(float alpha) { Alpha = alpha; }
+    float GetAlpha() const { return Alpha; }
+
     struct State {
         float Alpha = 1.0f;
         bool Interactable = true;

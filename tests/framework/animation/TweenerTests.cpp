@@ -1,5 +1,6 @@
 #include "framework/animation/Tweener.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "framework/animation/Easing.h"
 
 #include "engine/app/Runtime.h"
@@ -145,6 +146,14 @@ TEST_F(TweenerTest, FadesEndOnTheirEndAlpha) {
     for (int i = 0; i < 4; ++i) Frame(0.3);
     EXPECT_EQ(group->Alpha, 1.0f);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
+TEST_F(TweenerTest, FadesDriveTheUiCanvasGroup) {
+    auto* group = object->AddComponent<Engine::CanvasGroup>();
+    group->Alpha = 0.0f;
+    host->StartCoroutine(Tweener::TweenAlphaToOne(*group, 0.6f));
+    for (int i = 0; i < 3; ++i) Frame(0.3);
+    EXPECT_EQ(group->GetAlpha(), 1.0f);
 }
 
 TEST_F(TweenerTest, DestroyedGroupEndsItsFadeQuietly) {
