@@ -1,54 +1,27 @@
 #include "apps/demo/RenderDemo.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "tests/apps/demo/DemoScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
-#include <string>
 
 using namespace Engine;
+using DemoTest::Distance;
 
 namespace {
 
-float Distance(const Color& a, const Color& b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
-}
+struct RenderScene {
+    static constexpr const char* Mode = "render";
+    static constexpr int Frames = 30;
+};
 
 // The demo's own executable draws its picture; the test builds the same scene without a
 // window to learn where each probe lands on the screen, then reads those pixels.
-class RenderDemoScreenshot : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        path = (std::filesystem::temp_directory_path() / "critterhold_demo_render.png").string();
-        std::filesystem::remove(path);
-        std::string command = std::string(CRITTERHOLD_DEMO_EXECUTABLE) + " render --screenshot " + path + " --frames 30";
-        exitCode = std::system(command.c_str());
-        picture = Texture2D::Load(path);
-    }
-    static void TearDownTestSuite() {
-        picture.reset();
-        std::filesystem::remove(path);
-    }
-    void SetUp() override {
-        ASSERT_EQ(exitCode, 0) << "the demo failed (is there a display?)";
-        ASSERT_NE(picture, nullptr);
-    }
-    static Color At(const Vector3& screen) {
-        int x = static_cast<int>(std::lround(screen.x)), y = picture->Height() - 1 - static_cast<int>(std::lround(screen.y));
-        return picture->GetPixel(x, y);
-    }
-
-    static inline std::string path;
-    static inline int exitCode = -1;
-    static inline std::shared_ptr<Texture2D> picture;
-};
+class RenderDemoScreenshot : public DemoTest::DemoScreenshotFixture<RenderScene> {};
 
 } // namespace
 
@@ -76,7 +49,7 @@ TEST_F(RenderDemoScreenshot, ObjectsShowTheirColoursWhereTheCameraProjectsThem) 
         Vector3 screen = camera->WorldToScreenPoint(probe.World);
         ASSERT_GT(screen.z, 0.0f) << probe.Name;
         ASSERT_TRUE(screen.x >= 0 && screen.x < 540 && screen.y >= 0 && screen.y < 960) << probe.Name << " is off screen";
-        Color actual = At(screen);
+        Color actual = AtPoint(screen.x, screen.y);
         // Lit by the sun and the ambient light, so near the material's colour, not equal to it.
         EXPECT_LT(Distance(actual, probe.Expected), 0.3f)
             << probe.Name << " at (" << screen.x << ", " << screen.y << ") is " << actual.r << " " << actual.g << " "

@@ -1,52 +1,37 @@
 #include "apps/demo/UiDemo.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/Screen.h"
+#include "tests/apps/demo/DemoScreenshotFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <memory>
+#include <vector>
 
 using namespace Engine;
+using DemoTest::Distance;
 
 namespace {
 
-float Distance(const Color& a, const Color& b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
-}
+struct UiScene {
+    static constexpr const char* Mode = "ui";
+    static constexpr int Frames = 10;
+};
 
 // The demo executable draws the UI scene under a real GL context; the test builds the same
 // scene headless to learn where each probe is, then reads the picture there.
-class UiDemoScreenshot : public ::testing::Test {
+class UiDemoScreenshot : public DemoTest::DemoScreenshotFixture<UiScene> {
 protected:
-    static void SetUpTestSuite() {
-        path = (std::filesystem::temp_directory_path() / "critterhold_demo_ui.png").string();
-        std::filesystem::remove(path);
-        std::string command = std::string(CRITTERHOLD_DEMO_EXECUTABLE) + " ui --screenshot " + path + " --frames 10";
-        exitCode = std::system(command.c_str());
-        picture = Texture2D::Load(path);
-    }
-    static void TearDownTestSuite() {
-        picture.reset();
-        std::filesystem::remove(path);
-    }
     void SetUp() override {
-        ASSERT_EQ(exitCode, 0) << "the demo failed (is there a display?)";
-        ASSERT_NE(picture, nullptr);
+        DemoScreenshotFixture::SetUp();
+        if (HasFatalFailure()) return;
         runtime = std::make_unique<Runtime>();
         Screen::SetSize(540, 960);
         RenderSystem::Current();
         probes = Demo::BuildUiScene();
     }
-    static Color At(int x, int yUp) { return picture->GetPixel(x, picture->Height() - 1 - yUp); }
 
-    static inline std::string path;
-    static inline int exitCode = -1;
-    static inline std::shared_ptr<Texture2D> picture;
     std::unique_ptr<Runtime> runtime;
     std::vector<Demo::UiProbe> probes;
 };
@@ -58,7 +43,7 @@ TEST_F(UiDemoScreenshot, ElementsShowTheirColoursWhereTheyAreLaidOut) {
     ASSERT_EQ(picture->Height(), 960);
     for (const auto& p : probes) {
         if (p.IsText) continue;
-        Color actual = At(static_cast<int>(std::lround(p.Point.x)), static_cast<int>(std::lround(p.Point.y)));
+        Color actual = AtPoint(p.Point.x, p.Point.y);
         EXPECT_LT(Distance(actual, p.Expected), 0.06f)
             << p.Name << " at " << p.Point.x << "," << p.Point.y << ": " << actual.r << " " << actual.g << " " << actual.b;
     }
