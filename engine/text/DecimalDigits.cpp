@@ -35,6 +35,16 @@ DecimalDigits FromScientificText(const char* begin, const char* end) {
     return result;
 }
 
+// The shortest text that reads back as the same float or double, in scientific form, as digits
+// not yet normalized.
+template <typename Real>
+DecimalDigits FromShortestText(Real value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    (void)ec;
+    return FromScientificText(buffer, end);
+}
+
 } // namespace
 
 DecimalDigits DecimalDigits::FromInteger(uint64_t magnitude, bool negative) {
@@ -50,19 +60,13 @@ DecimalDigits DecimalDigits::FromInteger(uint64_t magnitude, bool negative) {
 }
 
 DecimalDigits DecimalDigits::FromFloat(float value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    (void)ec;
-    DecimalDigits result = FromScientificText(buffer, end);
+    DecimalDigits result = FromShortestText(value);
     result.Normalize();
     return result;
 }
 
 DecimalDigits DecimalDigits::FromDouble(double value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    (void)ec;
-    DecimalDigits result = FromScientificText(buffer, end);
+    DecimalDigits result = FromShortestText(value);
     result.Normalize();
     return result;
 }
