@@ -227,6 +227,20 @@ AnyPtr LoadLocked(State& state, std::type_index type, const std::string& typeNam
     return nullptr;
 }
 
+// An asset or a factory registered in code takes the path over from whatever was loaded or
+// registered there before.
+void StoreRegistration(std::string_view path, Registration registration) {
+    std::string normal = Resources::NormalizePath(path);
+    if (normal.empty()) {
+        Log::Error("Resource path refused: \"" + std::string(path) + "\"");
+        return;
+    }
+    auto& state = GetState();
+    std::lock_guard lock(state.Mutex);
+    Resources::Unload(normal);
+    state.Registered.insert_or_assign(normal, std::move(registration));
+}
+
 } // namespace
 
 std::string TypeName(const std::type_info& type) {
@@ -249,27 +263,11 @@ AnyPtr Load(std::type_index type, const std::string& typeName, std::string_view 
 }
 
 void Register(std::type_index type, const std::string& typeName, std::string_view path, AnyPtr asset) {
-    std::string normal = Resources::NormalizePath(path);
-    if (normal.empty()) {
-        Log::Error("Resource path refused: \"" + std::string(path) + "\"");
-        return;
-    }
-    auto& state = GetState();
-    std::lock_guard lock(state.Mutex);
-    Resources::Unload(normal);
-    state.Registered.insert_or_assign(normal, Registration{type, typeName, std::move(asset), nullptr});
+    StoreRegistration(path, Registration{type, typeName, std::move(asset), nullptr});
 }
 
 void RegisterFactory(std::type_index type, const std::string& typeName, std::string_view path, FactoryFunc factory) {
-    std::string normal = Resources::NormalizePath(path);
-    if (normal.empty()) {
-        Log::Error("Resource path refused: \"" + std::string(path) + "\"");
-        return;
-    }
-    auto& state = GetState();
-    std::lock_guard lock(state.Mutex);
-    Resources::Unload(normal);
-    state.Registered.insert_or_assign(normal, Registration{type, typeName, nullptr, std::move(factory)});
+    StoreRegistration(path, Registration{type, typeName, nullptr, std::move(factory)});
 }
 
 void RegisterLoader(std::type_index type, std::vector<std::string> extensions, LoadFunc load) {
