@@ -23,10 +23,16 @@ BridgeState& State() {
     return state;
 }
 
-void Record(VibrationRequest request) {
+// Runs use on the bridge's state under its lock and hands back what use returns.
+template <typename Use>
+auto Locked(Use use) {
     auto& state = State();
     std::lock_guard lock(state.Mutex);
-    state.Vibrations.push_back(std::move(request));
+    return use(state);
+}
+
+void Record(VibrationRequest request) {
+    Locked([&](BridgeState& state) { state.Vibrations.push_back(std::move(request)); });
 }
 
 } // namespace
@@ -46,27 +52,19 @@ void Vibrator::Cancel() { Record({{}, {}, -1, true}); }
 void Vibrator::DefaultVibration() { Vibrate(400); }
 
 std::vector<VibrationRequest> Vibrator::Requests() {
-    auto& state = State();
-    std::lock_guard lock(state.Mutex);
-    return state.Vibrations;
+    return Locked([](BridgeState& state) { return state.Vibrations; });
 }
 
 void Vibrator::ClearRequests() {
-    auto& state = State();
-    std::lock_guard lock(state.Mutex);
-    state.Vibrations.clear();
+    Locked([](BridgeState& state) { state.Vibrations.clear(); });
 }
 
 int NativeBridge::SdkVersion() {
-    auto& state = State();
-    std::lock_guard lock(state.Mutex);
-    return state.Sdk;
+    return Locked([](BridgeState& state) { return state.Sdk; });
 }
 
 void NativeBridge::SetSdkVersion(int version) {
-    auto& state = State();
-    std::lock_guard lock(state.Mutex);
-    state.Sdk = version;
+    Locked([&](BridgeState& state) { state.Sdk = version; });
 }
 
 std::string NativeBridge::SystemVersion() {
@@ -76,39 +74,29 @@ std::string NativeBridge::SystemVersion() {
 }
 
 NetworkReachability NativeBridge::InternetReachability() {
-    auto& state = State();
-    std::lock_guard lock(state.Mutex);
-    return state.Reachability;
+    return Locked([](BridgeState& state) { return state.Reachability; });
 }
 
 void NativeBridge::SetInternetReachability(NetworkReachability reachability) {
-    auto& state = State();
-    std::lock_guard lock(state.Mutex);
-    state.Reachability = reachability;
+    Locked([&](BridgeState& state) { state.Reachability = reachability; });
 }
 
 void NativeBridge::OpenURL(std::string_view url) {
-    {
-        auto& state = State();
-        std::lock_guard lock(state.Mutex);
-        state.Urls.emplace_back(url);
-    }
+    Locked([&](BridgeState& state) { state.Urls.emplace_back(url); });
     Log::Info("Open URL: " + std::string(url));
 }
 
 std::vector<std::string> NativeBridge::OpenedURLs() {
-    auto& state = State();
-    std::lock_guard lock(state.Mutex);
-    return state.Urls;
+    return Locked([](BridgeState& state) { return state.Urls; });
 }
 
 void NativeBridge::Reset() {
-    auto& state = State();
-    std::lock_guard lock(state.Mutex);
-    state.Vibrations.clear();
-    state.Urls.clear();
-    state.Sdk = DesktopSdkVersion;
-    state.Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    Locked([](BridgeState& state) {
+        state.Vibrations.clear();
+        state.Urls.clear();
+        state.Sdk = DesktopSdkVersion;
+        state.Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    });
 }
 
 } // namespace Engine
