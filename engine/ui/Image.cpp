@@ -151,42 +151,39 @@ void Image::Populate(UiMesh& mesh) const {
     }
     float f = _fillAmount;
     if (f <= 0.0f) return;
+    // The radial fills start from one of four origins, turning a quarter further round for each.
+    const int k = ((FillOrigin % 4) + 4) % 4;
+    // A fan of span degrees about a pivot on the rect's edge or corner, swept from the origin side.
+    auto addEdgeFan = [&](const Vector2& pivot, float span) {
+        float start = span - 90.0f * static_cast<float>(k);
+        if (FillClockwise) AddRadial(mesh, r, pivot, start, -span * f, map, tint, texture);
+        else AddRadial(mesh, r, pivot, start - span, span * f, map, tint, texture);
+    };
     switch (Method) {
-    case FillMethod::Horizontal: {
-        Vector2 min = r.Min(), max = r.Max();
-        if (FillOrigin == 1) min.x = max.x - r.Width * f;
-        else max.x = min.x + r.Width * f;
-        Vector2 c[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
-        AddMapped(mesh, c, map, tint, texture);
-        break;
-    }
+    case FillMethod::Horizontal:
     case FillMethod::Vertical: {
+        // The filled share of the rect along one axis, from the far side when the origin is 1.
+        const int axis = Method == FillMethod::Horizontal ? 0 : 1;
+        const float extent = (axis == 0 ? r.Width : r.Height) * f;
         Vector2 min = r.Min(), max = r.Max();
-        if (FillOrigin == 1) min.y = max.y - r.Height * f;
-        else max.y = min.y + r.Height * f;
+        if (FillOrigin == 1) min[axis] = max[axis] - extent;
+        else max[axis] = min[axis] + extent;
         Vector2 c[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
         AddMapped(mesh, c, map, tint, texture);
         break;
     }
     case FillMethod::Radial90: {
-        int k = ((FillOrigin % 4) + 4) % 4;
         Vector2 pivots[4] = {r.Min(), {r.X, r.Y + r.Height}, r.Max(), {r.X + r.Width, r.Y}};
-        float start = 90.0f - 90.0f * static_cast<float>(k);
-        if (FillClockwise) AddRadial(mesh, r, pivots[k], start, -90.0f * f, map, tint, texture);
-        else AddRadial(mesh, r, pivots[k], start - 90.0f, 90.0f * f, map, tint, texture);
+        addEdgeFan(pivots[k], 90.0f);
         break;
     }
     case FillMethod::Radial180: {
-        int k = ((FillOrigin % 4) + 4) % 4;
         Vector2 c = r.Center();
         Vector2 pivots[4] = {{c.x, r.Y}, {r.X, c.y}, {c.x, r.Y + r.Height}, {r.X + r.Width, c.y}};
-        float start = 180.0f - 90.0f * static_cast<float>(k);
-        if (FillClockwise) AddRadial(mesh, r, pivots[k], start, -180.0f * f, map, tint, texture);
-        else AddRadial(mesh, r, pivots[k], start - 180.0f, 180.0f * f, map, tint, texture);
+        addEdgeFan(pivots[k], 180.0f);
         break;
     }
     case FillMethod::Radial360: {
-        int k = ((FillOrigin % 4) + 4) % 4;
         float start = -90.0f + 90.0f * static_cast<float>(k);
         AddRadial(mesh, r, r.Center(), start, (FillClockwise ? -360.0f : 360.0f) * f, map, tint, texture);
         break;
