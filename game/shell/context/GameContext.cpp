@@ -69,14 +69,17 @@ void GameContext::BindSettings() {
 }
 
 Engine::Routine GameContext::LoadingCoroutine(Engine::Handle<GameContext> self) {
-    co_await Engine::WaitUntil([] { return Preloader::IsReady(); });
+    // Named awaitables: g++ 12 mishandles temporaries with destructors inside co_await.
+    Engine::WaitUntil preloaderReady([] { return Preloader::IsReady(); });
+    co_await preloaderReady;
     if (!self) co_return;
     self->BindABTestService();
     App::ValidateFlags();
     bool isCooldownDisabled = DevelopmentNoCooldown;
     if (!App::IsDevVersion()) {
         std::shared_ptr<IABTestService> abTests = self->GetInstance<IABTestService>();
-        co_await abTests->Initialize();
+        Engine::Routine abInitialization = abTests->Initialize();
+        co_await std::move(abInitialization);
         isCooldownDisabled = abTests->GetBoolValue(ABVariables::TournamentNoCooldown);
     }
     if (!self) co_return;

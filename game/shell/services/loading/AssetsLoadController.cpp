@@ -43,7 +43,10 @@ Engine::Routine AssetsLoadController::LoadAll(ILoaderView* view, Engine::Handle<
         if (ILoaderView* live = LiveView(view, viewLife)) live->PlayShowAnimation();
     }
     // One after another, never two at once; assets in memory end at once and are held too.
-    for (ILoadableAsset* asset : assets) co_await asset->LoadAsync();
+    for (ILoadableAsset* asset : assets) {
+        Engine::Routine load = asset->LoadAsync(); // named: no temporary inside co_await (g++ 12)
+        co_await std::move(load);
+    }
     if (showOverlay) {
         if (ILoaderView* live = LiveView(view, viewLife)) live->PlayHideAnimation();
     }
