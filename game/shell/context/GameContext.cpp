@@ -22,6 +22,7 @@
 #include "game/shell/services/road/RoadService.h"
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/shell/settings/features/BonusPopupSettings.h"
+#include "game/shell/settings/features/CharactersSettings.h"
 #include "game/shell/settings/features/ChestRoomSettings.h"
 #include "game/shell/settings/features/TournamentSettings.h"
 #include "game/shell/settings/features/WordsSettings.h"
@@ -111,7 +112,7 @@ void GameContext::WriteSwitches(bool isCooldownDisabled) {
     WriteSwitch<TournamentSettings>("IsEnabled", &TournamentSettings::IsEnabled, false);
     WriteSwitch<TournamentSettings>("IsDebugMode", &TournamentSettings::IsDebugMode, false);
     WriteSwitch<WordsSettings>("IsEnabled", &WordsSettings::IsEnabled, true);
-    // CharactersSettings.IsSuperHeroesEnabled = false comes with the characters feature.
+    WriteSwitch<CharactersSettings>("IsSuperHeroesEnabled", &CharactersSettings::IsSuperHeroesEnabled, false);
     WriteSwitch<TournamentSettings>("IsCooldownDisabled", &TournamentSettings::IsCooldownDisabled, isCooldownDisabled);
     WriteSwitch<ChestRoomSettings>("IsInterstitialEnabled", &ChestRoomSettings::IsInterstitialEnabled, App::IsAndroid);
     WriteSwitch<BonusPopupSettings>("IsAvailable", &BonusPopupSettings::IsAvailable, false);

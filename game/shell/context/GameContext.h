@@ -23,7 +23,10 @@ class SettingsContainer;
 //
 // Binding table:
 //   OnStart        the settings objects of the settings container, under their own classes
-//   loading        IABTestService (ABTestServiceDebug in pre-production builds, else ABTestService)
+//   loading        IABTestService (ABTestServiceDebug in pre-production builds, else ABTestService),
+//                  then the switches: Tournament off (and its debug mode), words on, super-heroes off,
+//                  tournament cooldown off by TournamentNoCooldown (always in development builds),
+//                  chest-room interstitials on Android (always), bonus popup off
 //   InstallBindings
 //     frame rate 60; Engine::Camera (the camera of the first active CameraView);
 //     IEventDispatcher (this context); GameModel; MonstersStateModel; PlayerStateData (the

@@ -18,6 +18,7 @@
 #include "game/shell/services/road/RoadService.h"
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/shell/settings/features/BonusPopupSettings.h"
+#include "game/shell/settings/features/CharactersSettings.h"
 #include "game/shell/settings/features/ChestRoomSettings.h"
 #include "game/shell/settings/features/TournamentSettings.h"
 #include "game/shell/settings/features/WordsSettings.h"
@@ -147,6 +148,7 @@ TEST_P(GameContextSwitchesTest, ReleaseCooldownFollowsTheABVariable) {
     SettingsOf<WordsSettings>(context)->IsEnabled = false;
     SettingsOf<BonusPopupSettings>(context)->IsAvailable = true;
     SettingsOf<ChestRoomSettings>(context)->IsInterstitialEnabled = false;
+    SettingsOf<CharactersSettings>(context)->IsSuperHeroesEnabled = true;
     RunUntilInitialized(context);
 
     const bool noCooldown = GetParam() > 0;
@@ -157,10 +159,12 @@ TEST_P(GameContextSwitchesTest, ReleaseCooldownFollowsTheABVariable) {
     EXPECT_TRUE(SettingsOf<WordsSettings>(context)->IsEnabled);
     EXPECT_FALSE(SettingsOf<BonusPopupSettings>(context)->IsAvailable);
     EXPECT_TRUE(SettingsOf<ChestRoomSettings>(context)->IsInterstitialEnabled);
+    EXPECT_FALSE(SettingsOf<CharactersSettings>(context)->IsSuperHeroesEnabled);
     const std::string cooldown = noCooldown ? "true" : "false";
     EXPECT_EQ(context.WrittenSwitches(),
               (std::vector<std::string>{"TournamentSettings.IsEnabled=false", "TournamentSettings.IsDebugMode=false",
-                                        "WordsSettings.IsEnabled=true", "TournamentSettings.IsCooldownDisabled=" + cooldown,
+                                        "WordsSettings.IsEnabled=true", "CharactersSettings.IsSuperHeroesEnabled=false",
+                                        "TournamentSettings.IsCooldownDisabled=" + cooldown,
                                         "ChestRoomSettings.IsInterstitialEnabled=true", "BonusPopupSettings.IsAvailable=false"}));
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Feature switches: TournamentSettings.IsEnabled=false"));
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "A/B variables loaded."));
