@@ -46,23 +46,11 @@ Tweener::EasingMethod CurveShape(Engine::AnimationCurve curve) {
     return [curve = std::move(curve)](float p) { return curve.Evaluate(p); };
 }
 
-} // namespace
-
-Engine::Routine Tweener::Run(float totalTime, TimeBase timeBase, FloatAction effect) {
+// The frame loop of a tween, as a routine or as a task; a routine's empty token never cancels.
+template <class Coroutine>
+Coroutine RunFrames(float totalTime, Tweener::TimeBase timeBase, Tweener::FloatAction effect,
+                    Engine::CancellationToken token) {
     // Not a positive duration (NaN included): the end state at once, so an instant fade is not left undone.
-    if (!(totalTime > 0.0f)) {
-        effect(1.0f);
-        co_return;
-    }
-    float elapsed = 0.0f;
-    while (elapsed < totalTime) {
-        elapsed += FrameDelta(timeBase);
-        effect(Progress(elapsed, totalTime));
-        co_await Engine::NextFrame();
-    }
-}
-
-Engine::Task<> Tweener::RunAsync(float totalTime, TimeBase timeBase, FloatAction effect, Engine::CancellationToken token) {
     if (!(totalTime > 0.0f)) {
         effect(1.0f);
         co_return;
@@ -73,6 +61,16 @@ Engine::Task<> Tweener::RunAsync(float totalTime, TimeBase timeBase, FloatAction
         effect(Progress(elapsed, totalTime));
         co_await Engine::NextFrame(token);
     }
+}
+
+} // namespace
+
+Engine::Routine Tweener::Run(float totalTime, TimeBase timeBase, FloatAction effect) {
+    return RunFrames<Engine::Routine>(totalTime, timeBase, std::move(effect), {});
+}
+
+Engine::Task<> Tweener::RunAsync(float totalTime, TimeBase timeBase, FloatAction effect, Engine::CancellationToken token) {
+    return RunFrames<Engine::Task<>>(totalTime, timeBase, std::move(effect), std::move(token));
 }
 
 Engine::Routine Tweener::DelayedCall(float totalTime, Action completeAction) {
