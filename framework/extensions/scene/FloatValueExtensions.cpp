@@ -15,23 +15,10 @@ float ValueAt(float startValue, float endValue, float t, const FloatValueExtensi
     return startValue + shaped * (endValue - startValue);
 }
 
-Engine::Routine ValueRoutine(FloatValueExtensions::FloatValue& value, float startValue, float endValue, float time,
-                             FloatValueExtensions::Curve curve, bool clamped) {
-    if (!(time > 0.0f)) {
-        value.Value = ValueAt(startValue, endValue, 1.0f, curve, clamped);
-        co_return;
-    }
-    value.Value = startValue;
-    float timer = 0.0f;
-    while (timer < time) {
-        timer += Engine::Time::UnscaledDeltaTime();
-        value.Value = ValueAt(startValue, endValue, timer / time, curve, clamped);
-        co_await Engine::NextFrame();
-    }
-}
-
-Engine::Task<> ValueTask(FloatValueExtensions::FloatValue& value, float startValue, float endValue, float time,
-                         FloatValueExtensions::Curve curve, bool clamped, Engine::CancellationToken token) {
+// The frame loop of a value tween, as a routine or as a task; a routine's empty token never cancels.
+template <class Coroutine>
+Coroutine ValueFrames(FloatValueExtensions::FloatValue& value, float startValue, float endValue, float time,
+                      FloatValueExtensions::Curve curve, bool clamped, Engine::CancellationToken token) {
     if (!(time > 0.0f)) {
         value.Value = ValueAt(startValue, endValue, 1.0f, curve, clamped);
         co_return;
@@ -49,22 +36,24 @@ Engine::Task<> ValueTask(FloatValueExtensions::FloatValue& value, float startVal
 
 Engine::Routine FloatValueExtensions::TweenValue(FloatValue& floatValue, float startValue, float endValue, float time,
                                                  Curve curve) {
-    return ValueRoutine(floatValue, startValue, endValue, time, std::move(curve), false);
+    return ValueFrames<Engine::Routine>(floatValue, startValue, endValue, time, std::move(curve), false, {});
 }
 
 Engine::Routine FloatValueExtensions::TweenValueClamped(FloatValue& floatValue, float startValue, float endValue,
                                                         float time, Curve curve) {
-    return ValueRoutine(floatValue, startValue, endValue, time, std::move(curve), true);
+    return ValueFrames<Engine::Routine>(floatValue, startValue, endValue, time, std::move(curve), true, {});
 }
 
 Engine::Task<> FloatValueExtensions::TweenValueAsync(FloatValue& floatValue, float startValue, float endValue, float time,
                                                      Curve curve, Engine::CancellationToken token) {
-    return ValueTask(floatValue, startValue, endValue, time, std::move(curve), false, std::move(token));
+    return ValueFrames<Engine::Task<>>(floatValue, startValue, endValue, time, std::move(curve), false,
+                                        std::move(token));
 }
 
 Engine::Task<> FloatValueExtensions::TweenValueClampedAsync(FloatValue& floatValue, float startValue, float endValue,
                                                             float time, Curve curve, Engine::CancellationToken token) {
-    return ValueTask(floatValue, startValue, endValue, time, std::move(curve), true, std::move(token));
+    return ValueFrames<Engine::Task<>>(floatValue, startValue, endValue, time, std::move(curve), true,
+                                        std::move(token));
 }
 
 } // namespace Corvane::Extensions
