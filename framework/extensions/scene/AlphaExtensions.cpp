@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace Corvane::Extensions {
 
@@ -103,9 +104,15 @@ float FadeAlpha(float startValue, float endValue, float timer, float time) {
     return std::clamp(alpha, std::min(startValue, endValue), std::max(startValue, endValue));
 }
 
-template <class Channel>
-Engine::Routine FadeRoutine(Channel channel, float startValue, float endValue, float time) {
-    if (!channel.Begin()) co_return;
+// The frame loop of a fade, as a routine or as a task; a routine's empty token never cancels. A target
+// that is gone ends a routine quietly and a task as cancelled, so whoever awaits the task hears of it.
+template <class Coroutine, class Channel>
+Coroutine FadeFrames(Channel channel, float startValue, float endValue, float time, Engine::CancellationToken token) {
+    constexpr bool cancelsWhenGone = std::is_same_v<Coroutine, Engine::Task<>>;
+    if (!channel.Begin()) {
+        if constexpr (cancelsWhenGone) throw Engine::OperationCanceledException();
+        co_return;
+    }
     if (!(time > 0.0f)) {
         channel.Write(endValue);
         co_return;
@@ -114,25 +121,22 @@ Engine::Routine FadeRoutine(Channel channel, float startValue, float endValue, f
     float timer = 0.0f;
     while (timer < time) {
         timer += Engine::Time::UnscaledDeltaTime();
-        if (!channel.Write(FadeAlpha(startValue, endValue, timer, time))) co_return;
-        co_await Engine::NextFrame();
+        if (!channel.Write(FadeAlpha(startValue, endValue, timer, time))) {
+            if constexpr (cancelsWhenGone) throw Engine::OperationCanceledException();
+            co_return;
+        }
+        co_await Engine::NextFrame(token);
     }
 }
 
 template <class Channel>
+Engine::Routine FadeRoutine(Channel channel, float startValue, float endValue, float time) {
+    return FadeFrames<Engine::Routine>(std::move(channel), startValue, endValue, time, {});
+}
+
+template <class Channel>
 Engine::Task<> FadeTask(Channel channel, float startValue, float endValue, float time, Engine::CancellationToken token) {
-    if (!channel.Begin()) throw Engine::OperationCanceledException();
-    if (!(time > 0.0f)) {
-        channel.Write(endValue);
-        co_return;
-    }
-    channel.Write(startValue);
-    float timer = 0.0f;
-    while (timer < time) {
-        timer += Engine::Time::UnscaledDeltaTime();
-        if (!channel.Write(FadeAlpha(startValue, endValue, timer, time))) throw Engine::OperationCanceledException();
-        co_await Engine::NextFrame(token);
-    }
+    return FadeFrames<Engine::Task<>>(std::move(channel), startValue, endValue, time, std::move(token));
 }
 
 } // namespace
