@@ -192,16 +192,8 @@ void Controller::Dispose() {
     StopAllCoroutines();
     RemoveFromParentController(false);
     RemoveAllEvents();
-    std::vector<std::shared_ptr<Controller>> children = _children.Items();
-    _children.Clear();
-    // Out of the tree, no walk reaches them; dropping them lets the children go.
-    _updatableChildren.Clear();
-    _lateUpdatableChildren.Clear();
-    _fixedUpdatableChildren.Clear();
-    for (const auto& child : children) {
-        if (child->_parent == this) child->_parent = nullptr;
-        child->Dispose();
-    }
+    // Out of the tree, no walk reaches the children; dropping them lets them go.
+    RemoveAllControllers(true);
     if (!dynamic_cast<InternalRootController*>(this)) {
         if (ContextBase* context = _context.Get()) context->Container().ReleaseInstance(*this);
     }
