@@ -9,6 +9,7 @@
 #include "engine/routines/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "tests/framework/animation/FrameTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@ using Corvane::Animation::Tweener;
 using Corvane::Animation::DataTypes::Easing;
 
 namespace {
-
-class Host : public Engine::Behaviour<Host> {};
 
 // Stands in for the UI toolkit's canvas group: anything with SetAlpha can be faded.
 class FadeGroup : public Engine::Behaviour<FadeGroup> {
@@ -33,19 +32,8 @@ public:
     int Calls = 0;
 };
 
-class TweenerTest : public ::testing::Test {
+class TweenerTest : public AnimationTesting::FrameTest {
 protected:
-    TweenerTest() { Engine::Time::SetMaximumDeltaTime(10.0f); }
-
-    // Runs one frame of the given length (real seconds; scaled by the time scale).
-    void Frame(double delta) {
-        runtime.SetFrameDelta(delta);
-        runtime.RunFrame();
-    }
-
-    Engine::Runtime runtime;
-    Engine::GameObject* object = Engine::GameObject::Create("host");
-    Host* host = object->AddComponent<Host>();
     std::vector<float> calls;
     Tweener::FloatAction record = [this](float value) { calls.push_back(value); };
 };

@@ -2,17 +2,14 @@
 
 #include "framework/animation/tweens/TweenValueBases.h"
 
-#include "engine/app/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
-
-#include <gtest/gtest.h>
+#include "tests/framework/animation/FrameTestFixture.h"
 
 #include <vector>
 
 namespace TweenTesting {
 
-class Host : public Engine::Behaviour<Host> {};
+using AnimationTesting::Host;
 
 // Records the eased ratios it is asked to apply.
 class RecordingTween : public Engine::Behaviour<RecordingTween, Corvane::Animation::Base::TweenFloatBase> {
@@ -25,18 +22,6 @@ protected:
 };
 
 // A fresh runtime whose frames last exactly what each test says.
-class TweenTest : public ::testing::Test {
-protected:
-    TweenTest() { Engine::Time::SetMaximumDeltaTime(10.0f); }
-
-    void Frame(double delta) {
-        runtime.SetFrameDelta(delta);
-        runtime.RunFrame();
-    }
-
-    Engine::Runtime runtime;
-    Engine::GameObject* object = Engine::GameObject::Create("host");
-    Host* host = object->AddComponent<Host>();
-};
+class TweenTest : public AnimationTesting::FrameTest {};
 
 } // namespace TweenTesting
