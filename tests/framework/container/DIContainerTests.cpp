@@ -1,6 +1,7 @@
 #include "framework/container/MvcContainer.h"
 
 #include "engine/core/Log.h"
+#include "tests/framework/MessageOf.h"
 #include "tests/framework/container/ContainerTestTypes.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,9 @@ using Corvane::Dependency::DIContainer;
 using Corvane::Essence::MvcContainer;
 using Engine::AnyRef;
 using Engine::AnyRefs;
+using FrameworkTest::MessageOf;
 
 namespace {
-
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 class DIContainerTest : public ::testing::Test {
 protected:

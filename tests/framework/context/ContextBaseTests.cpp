@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "tests/framework/MessageOf.h"
 #include "tests/framework/context/ContextTestTypes.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,9 @@
 
 using namespace ContextTest;
 using Strings = std::vector<std::string>;
+using FrameworkTest::MessageOf;
 
 namespace {
-
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 std::shared_ptr<Probe> MakeProbe(const std::string& name) {
     auto probe = std::make_shared<Probe>();

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/routines/Waits.h"
 #include "engine/time/Time.h"
+#include "tests/framework/MessageOf.h"
 #include "tests/framework/context/ContextTestTypes.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,9 @@
 using namespace ContextTest;
 using Engine::AnyRef;
 using Strings = std::vector<std::string>;
+using FrameworkTest::MessageOf;
 
 namespace {
-
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 std::shared_ptr<Probe> MakeProbe(const std::string& name, ControllerEventPriority priority = ControllerEventPriority::Regular) {
     auto probe = std::make_shared<Probe>();
