@@ -37,7 +37,8 @@ void LevelsSettings::Validate(Settings::SettingsCheck& check) const {
         // The levels service replays the non-tutorial levels of a list once it is used up.
         const bool replayable = std::any_of(levels->begin(), levels->end(), [](const LevelData& l) { return !l.IsTutorial; });
         if (levels->empty()) check.Warning(name, "no levels authored yet: levels of this type cannot be played");
-        else if (!replayable) check.Error(name, "every level is a tutorial: nothing can be replayed after them");
+        // Playable: once the list is used up its last level is replayed, tutorial or not.
+        else if (!replayable) check.Warning(name, "every level is a tutorial: the last one is replayed after them");
     }
     const std::pair<const char*, int> steps[] = {{"RegularLoopStep", RegularLoopStep}, {"BonusLoopStep", BonusLoopStep},
                                                  {"BossLoopStep", BossLoopStep}, {"GymLoopStep", GymLoopStep}};

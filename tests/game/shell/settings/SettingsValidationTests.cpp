@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"DefaultLevelsLoopSettings.json", R"({"CycleSize": 0})", "CycleSize"},
         ValidationCase{"LevelsSettings.json", R"({"IsAdvancedLevelsLoop": true})", "RegularLevels",
                        SettingsIssue::Severity::Warning},
+        // Only tutorials: playable (the last one is replayed), so a warning.
+        ValidationCase{"LevelsSettings.json", R"({"RegularLevels": [{"IsTutorial": true}]})", "RegularLevels",
+                       SettingsIssue::Severity::Warning},
         ValidationCase{"AdvancedLevelsLoopSettings.json", R"({"FirstCycle": ["Regular", "Unknown"], "SecondCycle": ["Boss"]})",
                        "FirstCycle[1]"},
         ValidationCase{"GymLevelSettings.json", R"({"LevelPresets": [{"MonsterTypes": ["Bat", "Cat"]}]})",
