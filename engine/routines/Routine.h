@@ -167,7 +167,8 @@ private:
 
 // What StartCoroutine returns: tells whether the routine still runs and stops it. Empty when
 // the routine could not be started. co_await on it (from a routine or a task) waits until
-// the routine has ended or was stopped (checked once per frame).
+// the routine has ended or was stopped (checked once per frame). Main thread only, like the
+// routines: copies count references without atomics.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
