@@ -106,11 +106,7 @@ void World::Activate(GameObject& o) {
     // Hooks may change the object (add components, deactivate it again): re-read everything.
     for (size_t i = 0; i < o._components.size() && o._activeInHierarchy; ++i) Wake(*o._components[i]);
     if (!o._activeInHierarchy) return;
-    std::vector<GameObject*> children;
-    children.reserve(o._children.size());
-    for (auto& child : o._children) children.push_back(child.get());
-    for (GameObject* child : children)
-        if (child->_parent == &o) RefreshActive(*child);
+    RefreshChildren(o);
 }
 
 void World::Deactivate(GameObject& o) {
@@ -120,6 +116,11 @@ void World::Deactivate(GameObject& o) {
         c.StopAllCoroutines();
     }
     if (o._activeInHierarchy) return;
+    RefreshChildren(o);
+}
+
+void World::RefreshChildren(GameObject& o) {
+    // A snapshot: the hooks may reparent or destroy children; one that left meanwhile is skipped.
     std::vector<GameObject*> children;
     children.reserve(o._children.size());
     for (auto& child : o._children) children.push_back(child.get());
@@ -142,31 +143,26 @@ void World::RunStartPass() {
     _startQueue.clear();
 }
 
-void World::RunFixedUpdate() {
+template <class F>
+void World::SendToStarted(const char* hook, F call) {
     ++_walkDepth;
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enableCalled) Detail::InvokeHook(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        if (c && c->_started && c->_enableCalled) Detail::InvokeHook(*c, hook, [&] { call(*c); });
     }
     --_walkDepth;
+}
+
+void World::RunFixedUpdate() {
+    SendToStarted("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    ++_walkDepth;
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_enableCalled) Detail::InvokeHook(*c, "Update", [c] { c->Update(); });
-    }
-    --_walkDepth;
+    SendToStarted("Update", [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdate() {
-    ++_walkDepth;
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_enableCalled) Detail::InvokeHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
-    --_walkDepth;
+    SendToStarted("LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 template <class F>

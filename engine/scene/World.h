@@ -91,8 +91,11 @@ private:
     void RefreshActive(GameObject& object);
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
+    void RefreshChildren(GameObject& object);
     template <class F>
     void SendToAwake(const char* hook, F call);
+    template <class F>
+    void SendToStarted(const char* hook, F call);
     bool CanFreeNow() const;
     Scene* FirstLoadedSceneExcept(const Scene* except);
     void SetActiveSceneInternal(Scene& scene);
