@@ -1,5 +1,7 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/render/TextLayout.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -65,39 +67,8 @@ std::optional<Tag> ReadTag(std::string_view text, size_t pos) {
 
 } // namespace
 
-std::vector<uint32_t> DecodeUtf8Text(std::string_view text) {
-    std::vector<uint32_t> out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        auto b = static_cast<unsigned char>(text[i]);
-        int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        uint32_t cp = length == 1 ? b : length == 2 ? (b & 0x1Fu) : length == 3 ? (b & 0x0Fu) : (b & 0x07u);
-        bool ok = true;
-        for (int k = 1; k < length; ++k) {
-            auto c = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((c & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        static const uint32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (!ok || cp < minimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(length);
-    }
-    return out;
-}
+// One decoder for the whole engine: the UI and the text layout agree on every malformed byte.
+std::vector<uint32_t> DecodeUtf8Text(std::string_view text) { return DecodeUtf8(text); }
 
 void AppendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
