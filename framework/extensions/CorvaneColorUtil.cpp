@@ -16,47 +16,35 @@ float CorvaneColorUtil::GetSaturation(const Engine::Color& color) { return ToHSV
 float CorvaneColorUtil::GetHighlight(const Engine::Color& color) { return ToHSV(color).Highlight; }
 
 Engine::Color CorvaneColorUtil::SetHue(const Engine::Color& color, float value) {
-    HSV hsv = ToHSV(color);
-    hsv.Hue = value;
-    return ToRGB(hsv);
+    return ChangeHSV(color, [value](HSV& hsv) { hsv.Hue = value; });
 }
 
 Engine::Color CorvaneColorUtil::SetSaturation(const Engine::Color& color, float value) {
-    HSV hsv = ToHSV(color);
-    hsv.Saturation = value;
-    return ToRGB(hsv);
+    return ChangeHSV(color, [value](HSV& hsv) { hsv.Saturation = value; });
 }
 
 Engine::Color CorvaneColorUtil::SetHighlight(const Engine::Color& color, float value) {
-    HSV hsv = ToHSV(color);
-    hsv.Highlight = value;
-    return ToRGB(hsv);
+    return ChangeHSV(color, [value](HSV& hsv) { hsv.Highlight = value; });
 }
 
 Engine::Color CorvaneColorUtil::AddHue(const Engine::Color& color, float value) {
-    HSV hsv = ToHSV(color);
-    hsv.Hue += value;
-    return ToRGB(hsv);
+    return ChangeHSV(color, [value](HSV& hsv) { hsv.Hue += value; });
 }
 
 Engine::Color CorvaneColorUtil::AddSaturation(const Engine::Color& color, float value) {
-    HSV hsv = ToHSV(color);
-    hsv.Saturation += value;
-    return ToRGB(hsv);
+    return ChangeHSV(color, [value](HSV& hsv) { hsv.Saturation += value; });
 }
 
 Engine::Color CorvaneColorUtil::AddHighlight(const Engine::Color& color, float value) {
-    HSV hsv = ToHSV(color);
-    hsv.Highlight += value;
-    return ToRGB(hsv);
+    return ChangeHSV(color, [value](HSV& hsv) { hsv.Highlight += value; });
 }
 
 Engine::Color CorvaneColorUtil::SetHSV(const Engine::Color& color, float hue, float saturation, float highlight) {
-    HSV hsv = ToHSV(color);
-    hsv.Hue *= Clamp01(hue);
-    hsv.Saturation *= Clamp01(saturation);
-    hsv.Highlight *= Clamp01(highlight);
-    return ToRGB(hsv);
+    return ChangeHSV(color, [&](HSV& hsv) {
+        hsv.Hue *= Clamp01(hue);
+        hsv.Saturation *= Clamp01(saturation);
+        hsv.Highlight *= Clamp01(highlight);
+    });
 }
 
 CorvaneColorUtil::HSV CorvaneColorUtil::ToHSV(const Engine::Color& color) {

@@ -33,6 +33,13 @@ private:
 
     static HSV ToHSV(const Engine::Color& color);
     static Engine::Color ToRGB(const HSV& hsv);
+    // The color read as HSV, changed there and turned back into RGB.
+    template <class Change>
+    static Engine::Color ChangeHSV(const Engine::Color& color, Change change) {
+        HSV hsv = ToHSV(color);
+        change(hsv);
+        return ToRGB(hsv);
+    }
     static float Fmod(float a, float b);
     static float Frac(float v);
 };
