@@ -11,10 +11,6 @@ using Engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-3f) << "axis " << i;
-}
-
 class RigidBodyExtensionTest : public SceneTest {
 protected:
     RigidBodyExtensionTest() {

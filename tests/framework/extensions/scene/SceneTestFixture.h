@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Runtime.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -10,6 +11,10 @@
 #include <vector>
 
 namespace SceneTesting {
+
+inline void ExpectNear(const Engine::Vector3& actual, const Engine::Vector3& expected) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-3f) << "axis " << i;
+}
 
 class Host : public Engine::Behaviour<Host> {};
 

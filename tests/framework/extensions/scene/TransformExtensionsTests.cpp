@@ -12,10 +12,6 @@ using Engine::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-3f) << "axis " << i;
-}
-
 class TransformExtensionsTest : public SceneTest {
 protected:
     TransformExtensionsTest() { parent.SetPosition({10.0f, 20.0f, 30.0f}); }
