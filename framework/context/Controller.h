@@ -8,9 +8,9 @@
 #include "framework/context/ControllerEventPriority.h"
 #include "framework/context/CorvaneCoroutine.h"
 #include "framework/context/Updatable.h"
-#include "framework/context/WalkedList.h"
 #include "framework/events/EventBus.h"
 #include "framework/events/Signal.h"
+#include "framework/events/WalkedList.h"
 
 #include <cstdint>
 #include <functional>
@@ -254,10 +254,10 @@ private:
     bool _isDisposed = false;
     bool _isDisposing = false;
     Engine::Handle<ContextBase> _context;
-    Detail::WalkedList<std::shared_ptr<Controller>> _children;
-    Detail::WalkedList<UpdatableEntry> _updatableChildren;
-    Detail::WalkedList<LateUpdatableEntry> _lateUpdatableChildren;
-    Detail::WalkedList<FixedUpdatableEntry> _fixedUpdatableChildren;
+    Signals::Detail::WalkedList<std::shared_ptr<Controller>> _children;
+    Signals::Detail::WalkedList<UpdatableEntry> _updatableChildren;
+    Signals::Detail::WalkedList<LateUpdatableEntry> _lateUpdatableChildren;
+    Signals::Detail::WalkedList<FixedUpdatableEntry> _fixedUpdatableChildren;
     bool _isInitialized = false;
     ControllerEventPriority _eventsPriority = ControllerEventPriority::Regular;
     bool _isActive = true;

@@ -2,13 +2,13 @@
 
 #include "framework/events/Callback.h"
 #include "framework/events/SignalListener.h"
+#include "framework/events/WalkedList.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
-#include <vector>
 
 namespace Corvane::Signals::Detail {
 
@@ -33,7 +33,7 @@ public:
         if (_byKey.contains(callback.Key())) return; // the first registration keeps its own once flag
         auto record = std::make_shared<Record>(std::move(callback), once);
         _byKey.emplace(record->Action.Key(), record.get());
-        _records.push_back(std::move(record));
+        _records.Append(std::move(record));
     }
 
     void Remove(const CallbackKey& key) {
@@ -42,53 +42,34 @@ public:
     }
 
     bool Has(const CallbackKey& key) const { return _byKey.contains(key); }
-    size_t Count() const { return _records.size(); }
+    size_t Count() const { return _records.Size(); }
 
     void Invoke(const T&... values) {
-        Walk walk{_walks};
-        _walks = &walk;
-        struct Pop {
-            ListenerList& List;
-            Walk& Current;
-            ~Pop() { List._walks = Current.Next; }
-        } pop{*this, walk};
-        for (walk.Position = 0; walk.Position < static_cast<std::ptrdiff_t>(_records.size()); ++walk.Position) {
-            std::shared_ptr<Record> record = _records[static_cast<size_t>(walk.Position)]; // alive for its call
+        // The walk holds its own reference to each record, so a record stays alive for its call.
+        _records.ForEach([&](const std::shared_ptr<Record>& record) {
             record->Call(values...);
             if (record->Once) RemoveRecord(record.get());
-        }
+        });
     }
 
     // Empties the list without disposing the records.
     void Clear() {
-        _records.clear();
         _byKey.clear();
-        for (Walk* walk = _walks; walk; walk = walk->Next) walk->Position = -1;
+        _records.Clear();
     }
 
 private:
-    struct Walk {
-        Walk* Next;
-        std::ptrdiff_t Position = 0;
-    };
-
     void RemoveRecord(Record* record) {
         auto it = _byKey.find(record->Action.Key());
         if (it == _byKey.end() || it->second != record) return;
         _byKey.erase(it);
-        auto pos = std::find_if(_records.begin(), _records.end(), [record](const auto& r) { return r.get() == record; });
-        auto index = static_cast<std::ptrdiff_t>(pos - _records.begin());
-        std::shared_ptr<Record> held = std::move(*pos);
-        _records.erase(pos);
-        for (Walk* walk = _walks; walk; walk = walk->Next) {
-            if (index <= walk->Position) --walk->Position;
-        }
-        held->Dispose();
+        std::optional<std::shared_ptr<Record>> held =
+            _records.TakeFirst([record](const std::shared_ptr<Record>& r) { return r.get() == record; });
+        if (held) (*held)->Dispose();
     }
 
-    std::vector<std::shared_ptr<Record>> _records;
+    WalkedList<std::shared_ptr<Record>> _records;
     std::unordered_map<CallbackKey, Record*, CallbackKeyHash> _byKey;
-    Walk* _walks = nullptr;
 };
 
 } // namespace Corvane::Signals::Detail

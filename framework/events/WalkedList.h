@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
-namespace Corvane::Essence::Detail {
+namespace Corvane::Signals::Detail {
 
-// A list that is walked by position while it may change under the walk (a controller's
-// children and its updatable lists). Every running walk keeps its place: when an entry at or
+// A list that is walked by position while it may change under the walk (a signal's listeners, a
+// controller's children and its updatable lists). Every running walk keeps its place: when an entry at or
 // before its position leaves, or one is inserted there, the position moves with it, and a
 // reorder keeps the walk on the entry it is visiting. So every entry still in the list when the
 // walk reaches it is visited exactly once; one removed before it is reached is not visited, one
@@ -33,17 +34,23 @@ public:
     }
     void Append(T item) { Insert(_items.size(), std::move(item)); }
 
+    // Takes the first entry that matches out of the list and hands it to the caller, so it is
+    // released only after the positions are fixed.
     template <class Match>
-    bool RemoveFirst(Match match) {
+    std::optional<T> TakeFirst(Match match) {
         auto it = std::find_if(_items.begin(), _items.end(), match);
-        if (it == _items.end()) return false;
+        if (it == _items.end()) return std::nullopt;
         auto index = static_cast<std::ptrdiff_t>(it - _items.begin());
-        T removed = std::move(*it); // released after the positions are fixed
+        std::optional<T> removed(std::move(*it));
         _items.erase(it);
         for (Walk* walk = _walks; walk; walk = walk->Next) {
             if (index <= walk->Position) --walk->Position;
         }
-        return true;
+        return removed;
+    }
+    template <class Match>
+    bool RemoveFirst(Match match) {
+        return TakeFirst(std::move(match)).has_value();
     }
 
     // Replaces the order (same entries); walks stay on the entry they are visiting.
@@ -93,4 +100,4 @@ private:
     Walk* _walks = nullptr;
 };
 
-} // namespace Corvane::Essence::Detail
+} // namespace Corvane::Signals::Detail
