@@ -262,24 +262,34 @@ void PhysicsScene::Deliver() {
     std::vector<GameObject*> objects;
     auto alive = [this](PhysicsId a, PhysicsId b) { return FindCollider(a) && FindCollider(b); };
 
+    // Calls the hook on the components of self's receivers, each while the other collider still
+    // lives; false once a callback has destroyed either collider of the pair, which ends the pair.
+    auto sendTo = [&](const ColliderPair& pair, Collider& self, Collider& other, const char* hookName, auto call) {
+        Handle<Collider> otherLife(&other);
+        receivers(self, objects);
+        for (GameObject* object : objects) {
+            if (!alive(pair.A, pair.B)) return false;
+            object->SendToComponents(hookName, [&](Component& component) {
+                if (!otherLife) return;
+                call(component);
+            });
+        }
+        return true;
+    };
+
     auto sendTrigger = [&](const ColliderPair& pair, Hook hook) {
         for (int side = 0; side < 2; ++side) {
             if (!alive(pair.A, pair.B)) return;
             Collider& self = *FindCollider(side == 0 ? pair.A : pair.B);
             Collider& other = *FindCollider(side == 0 ? pair.B : pair.A);
-            Handle<Collider> otherLife(&other);
-            receivers(self, objects);
-            for (GameObject* object : objects) {
-                if (!alive(pair.A, pair.B)) return;
-                object->SendToComponents(TriggerHookName(hook), [&](Component& component) {
-                    if (!otherLife) return;
-                    switch (hook) {
-                    case Hook::Enter: component.OnTriggerEnter(other); break;
-                    case Hook::Stay: component.OnTriggerStay(other); break;
-                    case Hook::Exit: component.OnTriggerExit(other); break;
-                    }
-                });
-            }
+            const bool pairLives = sendTo(pair, self, other, TriggerHookName(hook), [&](Component& component) {
+                switch (hook) {
+                case Hook::Enter: component.OnTriggerEnter(other); break;
+                case Hook::Stay: component.OnTriggerStay(other); break;
+                case Hook::Exit: component.OnTriggerExit(other); break;
+                }
+            });
+            if (!pairLives) return;
         }
     };
 
@@ -304,19 +314,14 @@ void PhysicsScene::Deliver() {
                 relative = -data->RelativeVelocity * sign; // other minus self
             }
             const Collision collision(other, std::move(points), relative, impulse);
-            Handle<Collider> otherLife(&other);
-            receivers(self, objects);
-            for (GameObject* object : objects) {
-                if (!alive(pair.A, pair.B)) return;
-                object->SendToComponents(CollisionHookName(hook), [&](Component& component) {
-                    if (!otherLife) return;
-                    switch (hook) {
-                    case Hook::Enter: component.OnCollisionEnter(collision); break;
-                    case Hook::Stay: component.OnCollisionStay(collision); break;
-                    case Hook::Exit: component.OnCollisionExit(collision); break;
-                    }
-                });
-            }
+            const bool pairLives = sendTo(pair, self, other, CollisionHookName(hook), [&](Component& component) {
+                switch (hook) {
+                case Hook::Enter: component.OnCollisionEnter(collision); break;
+                case Hook::Stay: component.OnCollisionStay(collision); break;
+                case Hook::Exit: component.OnCollisionExit(collision); break;
+                }
+            });
+            if (!pairLives) return;
         }
     };
 
