@@ -59,7 +59,9 @@ Coroutine RunFrames(float totalTime, Tweener::TimeBase timeBase, Tweener::FloatA
     while (elapsed < totalTime) {
         elapsed += FrameDelta(timeBase);
         effect(Progress(elapsed, totalTime));
-        co_await Engine::NextFrame(token);
+        // Named: g++ 12 mishandles temporaries with destructors inside co_await.
+        Engine::NextFrame nextFrame(token);
+        co_await nextFrame;
     }
 }
 

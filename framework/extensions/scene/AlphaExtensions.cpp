@@ -125,7 +125,9 @@ Coroutine FadeFrames(Channel channel, float startValue, float endValue, float ti
             if constexpr (cancelsWhenGone) throw Engine::OperationCanceledException();
             co_return;
         }
-        co_await Engine::NextFrame(token);
+        // Named: g++ 12 mishandles temporaries with destructors inside co_await.
+        Engine::NextFrame nextFrame(token);
+        co_await nextFrame;
     }
 }
 

@@ -28,7 +28,9 @@ Coroutine ValueFrames(FloatValueExtensions::FloatValue& value, float startValue,
     while (timer < time) {
         timer += Engine::Time::UnscaledDeltaTime();
         value.Value = ValueAt(startValue, endValue, timer / time, curve, clamped);
-        co_await Engine::NextFrame(token);
+        // Named: g++ 12 mishandles temporaries with destructors inside co_await.
+        Engine::NextFrame nextFrame(token);
+        co_await nextFrame;
     }
 }
 
