@@ -3,7 +3,7 @@
 #include <functional>
 
 namespace Engine {
-class AppOptions;
+struct AppOptions;
 class AppRunner;
 class Runtime;
 class Scene;
