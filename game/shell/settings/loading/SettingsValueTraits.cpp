@@ -101,61 +101,60 @@ void SettingsTraits<Corvane::DataTypes::IntRange>::Read(SettingsReader& reader, 
     ReadKey(reader, json, "Max", value.Max, field);
 }
 
-void SettingsTraits<Corvane::Formatters::LongFormatter>::Read(SettingsReader& reader, const Engine::Json& json,
-                                                              Corvane::Formatters::LongFormatter& value,
-                                                              const std::string& field) {
-    if (!RequireObject(reader, json, field)) return;
+namespace {
+// The formatters and rounding rules are a "_rules" table of records; `readRule` reads one record's
+// keys. Returns false when the table is absent (the value keeps its rules) or not an array.
+template <class Rule, class ReadRule>
+bool ReadRuleTable(SettingsReader& reader, const Engine::Json& json, const std::string& field,
+                   std::vector<Rule>& rules, ReadRule readRule) {
+    if (!RequireObject(reader, json, field)) return false;
     WarnUnknown(reader, json, field, {"_rules"});
     auto found = json.find("_rules");
-    if (found == json.end() || found->is_null()) return;
+    if (found == json.end() || found->is_null()) return false;
     const std::string rulesField = SettingsReader::Join(field, "_rules");
     if (!found->is_array()) {
         reader.Mismatch(rulesField, "an array", *found);
-        return;
+        return false;
     }
-    std::vector<Corvane::Formatters::LongFormatter::Rule> rules;
     size_t index = 0;
     for (const auto& item : *found) {
         const std::string ruleField = SettingsReader::Index(rulesField, index++);
-        Corvane::Formatters::LongFormatter::Rule rule;
-        if (RequireObject(reader, item, ruleField)) {
-            WarnUnknown(reader, item, ruleField, {"MinValue", "Divider", "Format"});
-            ReadKey(reader, item, "MinValue", rule.MinValue, ruleField);
-            ReadKey(reader, item, "Divider", rule.Divider, ruleField);
-            ReadKey(reader, item, "Format", rule.Format, ruleField);
-            if (!(rule.Divider > 0)) reader.Error(SettingsReader::Join(ruleField, "Divider"), "must be above 0");
-        }
+        Rule rule;
+        if (RequireObject(reader, item, ruleField)) readRule(item, ruleField, rule);
         rules.push_back(std::move(rule));
     }
-    value = Corvane::Formatters::LongFormatter(std::move(rules));
+    return true;
+}
+} // namespace
+
+void SettingsTraits<Corvane::Formatters::LongFormatter>::Read(SettingsReader& reader, const Engine::Json& json,
+                                                              Corvane::Formatters::LongFormatter& value,
+                                                              const std::string& field) {
+    using Rule = Corvane::Formatters::LongFormatter::Rule;
+    std::vector<Rule> rules;
+    auto readRule = [&](const Engine::Json& item, const std::string& ruleField, Rule& rule) {
+        WarnUnknown(reader, item, ruleField, {"MinValue", "Divider", "Format"});
+        ReadKey(reader, item, "MinValue", rule.MinValue, ruleField);
+        ReadKey(reader, item, "Divider", rule.Divider, ruleField);
+        ReadKey(reader, item, "Format", rule.Format, ruleField);
+        if (!(rule.Divider > 0)) reader.Error(SettingsReader::Join(ruleField, "Divider"), "must be above 0");
+    };
+    if (ReadRuleTable(reader, json, field, rules, readRule)) value = Corvane::Formatters::LongFormatter(std::move(rules));
 }
 
 void SettingsTraits<Corvane::Formatters::LongRoundingRule>::Read(SettingsReader& reader, const Engine::Json& json,
                                                                  Corvane::Formatters::LongRoundingRule& value,
                                                                  const std::string& field) {
-    if (!RequireObject(reader, json, field)) return;
-    WarnUnknown(reader, json, field, {"_rules"});
-    auto found = json.find("_rules");
-    if (found == json.end() || found->is_null()) return;
-    const std::string rulesField = SettingsReader::Join(field, "_rules");
-    if (!found->is_array()) {
-        reader.Mismatch(rulesField, "an array", *found);
-        return;
-    }
-    std::vector<Corvane::Formatters::LongRoundingRule::Rule> rules;
-    size_t index = 0;
-    for (const auto& item : *found) {
-        const std::string ruleField = SettingsReader::Index(rulesField, index++);
-        Corvane::Formatters::LongRoundingRule::Rule rule;
-        if (RequireObject(reader, item, ruleField)) {
-            WarnUnknown(reader, item, ruleField, {"MinValue", "Divider"});
-            ReadKey(reader, item, "MinValue", rule.MinValue, ruleField);
-            ReadKey(reader, item, "Divider", rule.Divider, ruleField);
-            if (rule.Divider <= 0) reader.Error(SettingsReader::Join(ruleField, "Divider"), "must be above 0");
-        }
-        rules.push_back(rule);
-    }
-    value = Corvane::Formatters::LongRoundingRule(std::move(rules));
+    using Rule = Corvane::Formatters::LongRoundingRule::Rule;
+    std::vector<Rule> rules;
+    auto readRule = [&](const Engine::Json& item, const std::string& ruleField, Rule& rule) {
+        WarnUnknown(reader, item, ruleField, {"MinValue", "Divider"});
+        ReadKey(reader, item, "MinValue", rule.MinValue, ruleField);
+        ReadKey(reader, item, "Divider", rule.Divider, ruleField);
+        if (rule.Divider <= 0) reader.Error(SettingsReader::Join(ruleField, "Divider"), "must be above 0");
+    };
+    if (ReadRuleTable(reader, json, field, rules, readRule))
+        value = Corvane::Formatters::LongRoundingRule(std::move(rules));
 }
 
 void SettingsTraits<Engine::Vector2>::Read(SettingsReader& reader, const Engine::Json& json, Engine::Vector2& value,
