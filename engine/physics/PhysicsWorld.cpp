@@ -251,12 +251,12 @@ struct PhysicsWorld::Impl {
 
     void BuildCollider(ColliderRecord& c) {
         RemoveProxy(c);
-        ShapeSpec spec = c.Settings.Shape;
-        if (spec.Kind == ShapeKind::Mesh && !spec.Convex && IsChildOfDynamic(c)) {
+        ShapeSpec shapeSpec = c.Settings.Shape;
+        if (shapeSpec.Kind == ShapeKind::Mesh && !shapeSpec.Convex && IsChildOfDynamic(c)) {
             Log::Warning("[MeshCollider] a dynamic body cannot carry a triangle mesh; its convex hull is used");
-            spec.Convex = true;
+            shapeSpec.Convex = true;
         }
-        c.Shape = BuildShape(spec, c.Settings.Scale);
+        c.Shape = BuildShape(shapeSpec, c.Settings.Scale);
         if (!c.Shape.Shape || IsChildOfDynamic(c)) return;
 
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, c.Shape.Shape.get());

@@ -34,13 +34,13 @@ std::unique_ptr<btCollisionShape> MakeCapsule(float radius, float height, int di
     }
 }
 
-void BuildMesh(const ShapeSpec& spec, const Vector3& scale, BuiltShape& out) {
-    const Mesh* mesh = spec.MeshData.get();
+void BuildMesh(const ShapeSpec& shapeSpec, const Vector3& scale, BuiltShape& out) {
+    const Mesh* mesh = shapeSpec.MeshData.get();
     if (!mesh || mesh->Vertices.empty()) {
         Log::Warning("[MeshCollider] no mesh to collide with; the collider is ignored");
         return;
     }
-    if (spec.Convex) {
+    if (shapeSpec.Convex) {
         auto hull = std::make_unique<btConvexHullShape>();
         for (const Vector3& v : mesh->Vertices) hull->addPoint(ToBullet(v * scale), false);
         hull->recalcLocalAabb();
@@ -75,29 +75,29 @@ BuiltShape::~BuiltShape() {
     Triangles.reset();
 }
 
-BuiltShape BuildShape(const ShapeSpec& spec, const Vector3& scale) {
+BuiltShape BuildShape(const ShapeSpec& shapeSpec, const Vector3& scale) {
     BuiltShape out;
     const Vector3 absScale = glm::abs(scale);
-    out.Offset = spec.Center * scale;
-    switch (spec.Kind) {
+    out.Offset = shapeSpec.Center * scale;
+    switch (shapeSpec.Kind) {
     case ShapeKind::Box: {
-        Vector3 half = spec.Size * absScale * 0.5f;
+        Vector3 half = shapeSpec.Size * absScale * 0.5f;
         out.Shape = MakeBox({Positive(half.x), Positive(half.y), Positive(half.z)});
         break;
     }
     case ShapeKind::Sphere: {
         float s = std::max({absScale.x, absScale.y, absScale.z});
-        out.Shape = std::make_unique<btSphereShape>(Positive(spec.Radius * s));
+        out.Shape = std::make_unique<btSphereShape>(Positive(shapeSpec.Radius * s));
         break;
     }
     case ShapeKind::Capsule: {
-        int axis = std::clamp(spec.Direction, 0, 2);
+        int axis = std::clamp(shapeSpec.Direction, 0, 2);
         float along = absScale[axis];
         float across = std::max(absScale[(axis + 1) % 3], absScale[(axis + 2) % 3]);
-        out.Shape = MakeCapsule(Positive(spec.Radius * across), Positive(spec.Height * along), axis);
+        out.Shape = MakeCapsule(Positive(shapeSpec.Radius * across), Positive(shapeSpec.Height * along), axis);
         break;
     }
-    case ShapeKind::Mesh: BuildMesh(spec, scale, out); break;
+    case ShapeKind::Mesh: BuildMesh(shapeSpec, scale, out); break;
     }
     return out;
 }

@@ -26,6 +26,6 @@ struct BuiltShape {
 // Builds the shape; returns an empty shape (and logs a warning) for a mesh collider without usable
 // triangles or vertices. Sizes are taken as absolute values and kept above a tiny minimum, as a
 // degenerate shape would break the collision algorithms.
-BuiltShape BuildShape(const ShapeSpec& spec, const Vector3& scale);
+BuiltShape BuildShape(const ShapeSpec& shapeSpec, const Vector3& scale);
 
 } // namespace Engine
