@@ -8,6 +8,9 @@ namespace Game {
 
 namespace {
 
+// Every effect is one burst that has faded within half a second, so that the pool's ten effects
+// cover the steadiest fire of a running battle (about twenty shots ending a second) without
+// making new ones.
 Engine::ParticleSystem& OneShot(Engine::GameObject& root, float duration, int burst, int maxParticles) {
     auto* system = root.AddComponent<Engine::ParticleSystem>();
     system->Main.Duration = duration;
@@ -29,8 +32,8 @@ Engine::Gradient FadeOut(Engine::Color from, Engine::Color to) {
 } // namespace
 
 void BulletEffects::BuildExplosion(Engine::GameObject& root) {
-    Engine::ParticleSystem& system = OneShot(root, 0.25f, 14, 24);
-    system.Main.StartLifetime = Engine::MinMaxCurve(0.2f, 0.4f);
+    Engine::ParticleSystem& system = OneShot(root, 0.1f, 14, 24);
+    system.Main.StartLifetime = Engine::MinMaxCurve(0.15f, 0.3f);
     system.Main.StartSpeed = Engine::MinMaxCurve(2.0f, 4.5f);
     system.Main.StartSize = Engine::MinMaxCurve(0.15f, 0.3f);
     system.Main.StartColor = Engine::MinMaxGradient(Engine::Color(1.0f, 0.95f, 0.55f), Engine::Color(1.0f, 0.6f, 0.15f));
@@ -45,8 +48,8 @@ void BulletEffects::BuildExplosion(Engine::GameObject& root) {
 }
 
 void BulletEffects::BuildBlood(Engine::GameObject& root) {
-    Engine::ParticleSystem& system = OneShot(root, 0.3f, 12, 24);
-    system.Main.StartLifetime = Engine::MinMaxCurve(0.35f, 0.6f);
+    Engine::ParticleSystem& system = OneShot(root, 0.1f, 12, 24);
+    system.Main.StartLifetime = Engine::MinMaxCurve(0.2f, 0.35f);
     system.Main.StartSpeed = Engine::MinMaxCurve(1.5f, 3.5f);
     system.Main.StartSize = Engine::MinMaxCurve(0.12f, 0.26f);
     system.Main.StartColor = Engine::MinMaxGradient(Engine::Color(0.85f, 0.08f, 0.14f), Engine::Color(0.55f, 0.02f, 0.1f));
@@ -61,8 +64,8 @@ void BulletEffects::BuildBlood(Engine::GameObject& root) {
 }
 
 void BulletEffects::BuildPuff(Engine::GameObject& root) {
-    Engine::ParticleSystem& system = OneShot(root, 0.3f, 8, 16);
-    system.Main.StartLifetime = Engine::MinMaxCurve(0.5f, 0.8f);
+    Engine::ParticleSystem& system = OneShot(root, 0.1f, 8, 16);
+    system.Main.StartLifetime = Engine::MinMaxCurve(0.4f, 0.7f);
     system.Main.StartSpeed = Engine::MinMaxCurve(0.4f, 1.0f);
     system.Main.StartSize = Engine::MinMaxCurve(0.4f, 0.7f);
     system.Main.StartColor = Engine::MinMaxGradient(Engine::Color(0.92f, 0.9f, 0.86f, 0.8f));
