@@ -10,7 +10,6 @@
 #include "game/run/pools/BulletPool.h"
 #include "game/run/pools/ParticlePool.h"
 
-#include <cmath>
 #include <string>
 
 namespace Game {
@@ -20,11 +19,11 @@ namespace {
 constexpr float MinDirectionLength = 1e-5f;
 } // namespace
 
+// The pool and the flight belong to one bullet: a copy starts outside any pool, not in flight.
 Bullet::Bullet(const Bullet& other)
     : Behaviour(other), _renderer(other._renderer), _monsterDamageAudioSource(other._monsterDamageAudioSource),
       _damage(other._damage), _speed(other._speed), _startPosition(other._startPosition),
       _direction(other._direction), _distanceToTravel(other._distanceToTravel) {}
-// The pool and the flight belong to one bullet: a copy starts outside any pool, not in flight.
 
 void Bullet::OnCloned(const Engine::CloneMap& map) {
     _renderer = map.Remap(_renderer);
@@ -37,7 +36,7 @@ void Bullet::Setup(float damage, float distance, const Engine::Vector3& position
     _damage = damage;
     _speed = speed;
     _distanceToTravel = distance;
-    const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+    const float length = glm::length(direction);
     _direction = length > MinDirectionLength ? direction / length : Engine::Vector3(0.0f);
     Engine::Transform& transform = GetTransform();
     transform.SetPosition(_startPosition);
@@ -99,10 +98,7 @@ void Bullet::Update() {
     Engine::Transform& transform = GetTransform();
     const Engine::Vector3 position = transform.Position() + _direction * (_speed * Engine::Time::DeltaTime());
     transform.SetPosition(position);
-    const Engine::Vector3 travelled = position - _startPosition;
-    const float distance =
-        std::sqrt(travelled.x * travelled.x + travelled.y * travelled.y + travelled.z * travelled.z);
-    if (distance >= _distanceToTravel) Stop();
+    if (glm::distance(position, _startPosition) >= _distanceToTravel) Stop();
 }
 
 } // namespace Game
