@@ -1,0 +1,81 @@
+#include "game/run/pools/ParticlePool.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/run/pools/ReturnToPool.h"
+
+#include <stdexcept>
+
+namespace Game {
+
+ParticlePool::ParticlePool(const ParticlePool& other)
+    : Behaviour(other), _template(other._template), _collectionChecks(other._collectionChecks),
+      _maxPoolSize(other._maxPoolSize) {}
+
+ParticlePool::~ParticlePool() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void ParticlePool::Awake() { SetInstance(true); }
+
+void ParticlePool::OnDestroy() { SetInstance(false); }
+
+void ParticlePool::SetInstance(bool set) {
+    if (set) {
+        s_instance = this;
+    } else if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
+
+ParticlePool::EffectPool& ParticlePool::Pool() {
+    if (!_pool) {
+        _pool = std::make_unique<EffectPool>(
+            [this] { return CreatePooledItem(); },
+            [](Engine::ParticleSystem*& effect) { effect->GetGameObject().SetActive(true); },
+            [](Engine::ParticleSystem*& effect) { effect->GetGameObject().SetActive(false); },
+            [](Engine::ParticleSystem*& effect) { Engine::Object::Destroy(&effect->GetGameObject()); },
+            _collectionChecks, DefaultCapacity, _maxPoolSize);
+    }
+    return *_pool;
+}
+
+Engine::ParticleSystem* ParticlePool::CreatePooledItem() {
+    if (!_template) throw std::logic_error("ParticlePool: no effect template is set");
+    Engine::GameObject* object = Engine::Object::Instantiate(*_template, &GetTransform());
+    if (!object) throw std::logic_error("ParticlePool: the template \"" + _template->Name() + "\" could not be copied");
+    object->SetActive(false);
+    auto* system = object->GetComponent<Engine::ParticleSystem>();
+    if (!system) {
+        Engine::Object::Destroy(object);
+        throw std::logic_error("ParticlePool: the template \"" + _template->Name() + "\" has no particle system");
+    }
+    auto* returner = object->AddComponent<ReturnToPool>();
+    returner->_pool = &Pool();
+    return system;
+}
+
+BloodPool::~BloodPool() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void BloodPool::SetInstance(bool set) {
+    if (set) {
+        s_instance = this;
+    } else if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
+
+ExplosionPool::~ExplosionPool() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void ExplosionPool::SetInstance(bool set) {
+    if (set) {
+        s_instance = this;
+    } else if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
+
+} // namespace Game
