@@ -8,7 +8,8 @@ namespace Game {
 class MonsterSettingsData;
 class MonstersServiceSettings;
 
-// Registers the code-built assets the monster designs name, so their references load like files:
+// Registers the code-built assets the monster designs name, so their references load like files
+// (each is built on its first load, and again after it is unloaded):
 // the six clips of every evolution at the paths of its "_animations" entries. Registering again
 // replaces the earlier assets. Designs of an unknown type are skipped with a warning.
 void RegisterMonsterClips(const MonsterSettingsData& design);
