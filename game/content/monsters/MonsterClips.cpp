@@ -280,7 +280,7 @@ std::shared_ptr<Engine::AnimationClip> BuildMonsterClip(MonsterType type, Monste
     PoseFunction pose = PoseOf(animation);
     auto clip = Engine::AnimationClip::Create(MonsterClipName(type, size, animation),
                                               MonsterClipLength(animation, size), WrapOf(animation));
-    const RigLayout layout = MakeRigLayout(*look, size);
+    const RigLayout layout = MakeRigLayout(*look, size, false);
     // Every clip writes every channel of every moving part, so a cross-fade never leaves a part
     // in another clip's pose.
     for (const RigBone& bone : layout.Bones) {

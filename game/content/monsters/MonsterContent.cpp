@@ -10,6 +10,9 @@
 #include "game/shell/assets/AssetReference.h"
 #include "game/shell/settings/monsters/MonsterSettingsData.h"
 #include "game/shell/settings/monsters/MonstersServiceSettings.h"
+#include "game/shell/settings/monsters/MonstersSettings.h"
+
+#include <stdexcept>
 
 namespace Game {
 
@@ -61,6 +64,18 @@ void RegisterMonsterContent(const std::vector<std::shared_ptr<MonsterSettingsDat
                             const MonstersServiceSettings& settings) {
     for (const auto& design : designs)
         if (design) RegisterMonsterClips(*design);
+    RegisterMonsterSprites(settings);
+}
+
+void RegisterMonsterContent(const MonstersSettings& monsters, const MonstersServiceSettings& settings) {
+    for (MonsterType type : EnumMembers<MonsterType>()) {
+        if (type == MonsterType::Unknown) continue;
+        try {
+            RegisterMonsterClips(monsters.GetMonsterData(type));
+        } catch (const std::out_of_range&) {
+            // No design for this type in this build (the special set outside development builds).
+        }
+    }
     RegisterMonsterSprites(settings);
 }
 

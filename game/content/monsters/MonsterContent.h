@@ -6,6 +6,7 @@
 namespace Game {
 
 class MonsterSettingsData;
+class MonstersSettings;
 class MonstersServiceSettings;
 
 // Registers the code-built assets the monster designs name, so their references load like files
@@ -19,5 +20,8 @@ void RegisterMonsterSprites(const MonstersServiceSettings& settings);
 // Both of the above for every design given.
 void RegisterMonsterContent(const std::vector<std::shared_ptr<MonsterSettingsData>>& designs,
                             const MonstersServiceSettings& settings);
+// The same for every design the monsters settings know after their Initialize (the special set
+// included when it was loaded).
+void RegisterMonsterContent(const MonstersSettings& monsters, const MonstersServiceSettings& settings);
 
 } // namespace Game

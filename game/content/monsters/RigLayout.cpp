@@ -43,7 +43,10 @@ Engine::Quaternion Towards(const Vector3& direction) {
 // Collects coloured shapes into one mesh.
 class Shaper {
 public:
+    // A shaper that is off only keeps the layout's numbers (clips need no meshes).
+    explicit Shaper(bool on) : _on(on) {}
     void Add(const Mesh& unit, const Color& color, const Engine::Matrix4x4& transform) {
+        if (!_on) return;
         Mesh shape = unit;
         Prim::Colorize(shape, color);
         Prim::Append(_mesh, shape, transform);
@@ -64,6 +67,7 @@ public:
         Ellipsoid(color, from + dir * length, Vector3(radius));
     }
     void Ring(const Color& color, const Vector3& centre, float inner, float outer, float thickness) {
+        if (!_on) return;
         Mesh ring = Prim::Ring(inner, outer, 0.0f, 360.0f, 32, thickness);
         // The ring lies in xy; turn it flat over the head.
         Add(ring, color, Trs(centre, Engine::Rotation::Euler(90.0f, 0.0f, 0.0f), Vector3(1.0f)));
@@ -78,6 +82,7 @@ public:
     }
 
 private:
+    bool _on;
     Mesh _mesh;
 };
 
@@ -94,6 +99,7 @@ struct Build {
     RigLayout& Layout;
     float S;     // scale
     int Growth;  // 0 small, 1 medium, 2 large: features grow faster than the body
+    bool Meshes; // false: numbers only
     const MonsterPalette& Pal() const { return Look.Palette; }
     bool Has(Feature f) const { return Game::Has(Look.Features, f); }
     float Grow(float perStep) const { return 1.0f + perStep * static_cast<float>(Growth); }
@@ -221,7 +227,7 @@ int AddTail(Build& b, int body, const Vector3& at, bool arch) {
     const MonsterPalette& p = b.Pal();
     float s = b.S;
     int tail = b.AddBone("Tail", body, at, BoneRole::Tail);
-    Shaper shape;
+    Shaper shape(b.Meshes);
     if (arch && b.Has(Feature::Stinger) && b.Look.Plan == BodyPlan::Crawler) {
         // A segmented tail curling over the back, the sting pointing forward.
         Vector3 point(0.0f);
@@ -256,7 +262,7 @@ void AddWings(Build& b, int body, const Vector3& radii, float span) {
     for (int side : {-1, 1}) {
         int wing = b.AddBone(side < 0 ? "WingL" : "WingR", body,
                              Vector3(side * 0.75f * radii.x, 0.35f * radii.y, -0.2f * radii.z), BoneRole::Wing, side);
-        Shaper shape;
+        Shaper shape(b.Meshes);
         float len = span * b.S * b.Grow(0.12f);
         Vector3 dir = glm::normalize(Vector3(side * 1.0f, 0.35f, -0.2f));
         shape.Ellipsoid(p.Accent, dir * (len * 0.5f), Vector3(len * 0.5f, 0.04f * b.S, 0.2f * b.S * b.Grow(0.1f)),
@@ -271,7 +277,7 @@ void AddWings(Build& b, int body, const Vector3& radii, float span) {
 void AddLeg(Build& b, const std::string& name, int model, const Vector3& hip, float length, float radius, int side,
             int pair, float splay) {
     int leg = b.AddBone(name, model, hip, BoneRole::Leg, side, pair);
-    Shaper shape;
+    Shaper shape(b.Meshes);
     Vector3 dir = glm::normalize(Vector3(side * splay, -1.0f, 0.0f));
     Color c = Darker(b.Pal().Body, 0.9f);
     shape.Rod(c, Vector3(0), radius, length - radius, dir);
@@ -285,7 +291,7 @@ void AddArms(Build& b, int body, const Vector3& radii) {
     for (int side : {-1, 1}) {
         int arm = b.AddBone(side < 0 ? "ArmL" : "ArmR", body, Vector3(side * 0.92f * radii.x, 0.05f * radii.y, 0.05f * radii.z),
                             BoneRole::Arm, side);
-        Shaper shape;
+        Shaper shape(b.Meshes);
         float r = 0.06f * b.S;
         Vector3 dir = glm::normalize(Vector3(side * 0.35f, -1.0f, 0.15f));
         shape.Rod(b.Pal().Body, Vector3(0), r, 0.2f * b.S, dir);
@@ -306,7 +312,7 @@ Trunk AddTrunk(Build& b, int model, float bodyY, const Vector3& radii, const Vec
                bool headMerged) {
     const MonsterPalette& p = b.Pal();
     int body = b.AddBone("Body", model, Vector3(0, bodyY, 0), BoneRole::Body);
-    Shaper bodyShape;
+    Shaper bodyShape(b.Meshes);
     bodyShape.Ellipsoid(p.Body, Vector3(0), radii);
     bodyShape.Ellipsoid(p.Belly, Vector3(0, -0.12f * radii.y, 0.38f * radii.z),
                         Vector3(0.72f * radii.x, 0.7f * radii.y, 0.66f * radii.z));
@@ -314,7 +320,7 @@ Trunk AddTrunk(Build& b, int model, float bodyY, const Vector3& radii, const Vec
     b.SetMesh(body, bodyShape);
 
     int head = b.AddBone("Head", body, headAt, BoneRole::Head);
-    Shaper headShape;
+    Shaper headShape(b.Meshes);
     if (!headMerged) {
         headShape.Ellipsoid(p.Body, Vector3(0), Vector3(headRadius, headRadius * 0.94f, headRadius * 0.95f));
         // A muzzle so the face reads from the side.
@@ -440,12 +446,12 @@ const RigBone* RigLayout::Find(BoneRole role) const {
     return nullptr;
 }
 
-RigLayout MakeRigLayout(const MonsterLook& look, MonsterSize size) {
+RigLayout MakeRigLayout(const MonsterLook& look, MonsterSize size, bool meshes) {
     RigLayout l;
     l.Look = &look;
     l.Plan = look.Plan;
     l.Scale = MonsterSizeScale(size) * look.Bulk;
-    Build b{look, l, l.Scale, static_cast<int>(size)};
+    Build b{look, l, l.Scale, static_cast<int>(size), meshes};
     int model = b.AddBone("Model", -1, Vector3(0), BoneRole::Model);
     switch (look.Plan) {
     case BodyPlan::Walker: BuildWalker(b, model, l); break;
@@ -454,7 +460,7 @@ RigLayout MakeRigLayout(const MonsterLook& look, MonsterSize size) {
     case BodyPlan::Blob: BuildBlob(b, model, l); break;
     case BodyPlan::Crawler: BuildCrawler(b, model, l); break;
     }
-    l.Height = RestTop(l);
+    l.Height = meshes ? RestTop(l) : 0.0f;
 
     int head = -1, body = -1;
     for (size_t i = 0; i < l.Bones.size(); ++i) {

@@ -35,16 +35,17 @@ struct RigLayout {
     BodyPlan Plan = BodyPlan::Walker;
     float Scale = 1.0f;           // the size's factor, times the look's bulk
     std::vector<RigBone> Bones;   // parents before children; Bones[0] is Model
-    Engine::Vector3 HeadPoint{0.0f};  // root space: the top of the head
+    Engine::Vector3 HeadPoint{0.0f};  // root space: the top of the head (needs the meshes)
     Engine::Vector3 ShotPoint{0.0f};  // root space: in front of the mouth
     std::array<Engine::Vector3, 2> GunMounts{}; // Body space, left and right
     float Radius = 0.0f;          // collider radius
-    float Height = 0.0f;          // top of the rig above the feet, at rest
+    float Height = 0.0f;          // top of the rig above the feet, at rest (0 without meshes)
     float BodyHalfWidth = 0.0f;
 
     const RigBone* Find(BoneRole role) const;
 };
 
-RigLayout MakeRigLayout(const MonsterLook& look, MonsterSize size);
+// With meshes false only the numbers are made: the bones' places and roles, radius and scale.
+RigLayout MakeRigLayout(const MonsterLook& look, MonsterSize size, bool meshes = true);
 
 } // namespace Game
