@@ -26,7 +26,7 @@ void StorageUtil::WarnField(std::string_view key, std::string_view field, std::s
     // The reader's message starts with the nested path when there is one ("[2].Type: ...").
     const bool nested = !message.empty() && (message.front() == '[' || message.front() == '.');
     Engine::Log::Warning("Can't load field \"" + std::string(field) + "\" of \"" + std::string(key) + "\"" +
-                         (nested ? " at " : ": ") + std::string(message) + "; it takes its default");
+                         (nested ? " at " : ": ") + std::string(message) + "; it is not loaded");
 }
 
 void StorageUtil::ReportFieldIssues(std::string_view key, const std::string& text,

@@ -28,18 +28,12 @@ public:
     // not a JSON object.
     template <class T>
     static std::unique_ptr<T> LoadData(std::string_view key) {
-        std::optional<std::string> text = ReadText(key);
-        if (!text) return nullptr;
-        auto data = std::make_unique<T>();
-        std::vector<Engine::JsonFieldIssue> issues;
-        try {
-            Engine::ReadJsonFieldByField(Engine::ParseJson(*text), *data, issues);
-        } catch (const std::exception& e) {
-            ReportLoadFailure(key, *text, e.what());
-            return nullptr;
-        }
-        if (!issues.empty()) ReportFieldIssues(key, *text, issues);
-        return data;
+        return Read(key, std::make_unique<T>());
+    }
+    // The same, starting from a copy of `current`: an unreadable field keeps its current value.
+    template <class T>
+    static std::unique_ptr<T> LoadData(std::string_view key, const T& current) {
+        return Read(key, std::make_unique<T>(current));
     }
 
     // Writes the object's compact JSON under the key and flushes the store.
@@ -64,6 +58,22 @@ public:
     static std::string KeepDamagedCopy(std::string_view key, const std::string& text);
 
     static constexpr int MaxDamagedCopies = 20;
+
+private:
+    template <class T>
+    static std::unique_ptr<T> Read(std::string_view key, std::unique_ptr<T> data) {
+        std::optional<std::string> text = ReadText(key);
+        if (!text) return nullptr;
+        std::vector<Engine::JsonFieldIssue> issues;
+        try {
+            Engine::ReadJsonFieldByField(Engine::ParseJson(*text), *data, issues);
+        } catch (const std::exception& e) {
+            ReportLoadFailure(key, *text, e.what());
+            return nullptr;
+        }
+        if (!issues.empty()) ReportFieldIssues(key, *text, issues);
+        return data;
+    }
 };
 
 } // namespace Game
