@@ -3,8 +3,12 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/shell/services/levels/DefaultLevelsService.h"
 #include "game/shell/services/levels/ILevelsService.h"
+#include "game/shell/settings/gameplay/LevelsLoopSettings.h"
+#include "game/shell/settings/gameplay/LevelsSettings.h"
 #include "game/shell/startup/App.h"
+#include "tests/game/shell/settings/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +16,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -535,6 +541,63 @@ TEST_F(MonstersServiceTest, SpriteLookups) {
               (std::vector<SpriteReference*>{&Settings->PreviewSpritesData[0].LoadableSprite}));
     EXPECT_EQ(Service().GetSmallSprite(T::Bat), nullptr);
     EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "No small sprite for Bat"));
+}
+
+// The authored collection over the default level sequence, played as the game plays it: every
+// answer is a monster where one is needed, no warning, and the whole queue unlocks in time.
+TEST_F(MonstersServiceTest, TheAuthoredCollectionPlaysThroughItsWholeQueue) {
+    // Hundreds of levels save the table: without the disk flushes, which this test does not need.
+    struct UnflushedFiles : Engine::FileOperations {
+        int Fsync(int) override { return 0; }
+        int FsyncDirectory(const std::string&) override { return 0; }
+    };
+    Engine::PlayerPrefs::SetFileOperations(std::make_shared<UnflushedFiles>());
+    const Game::Settings::MemorySettingsSource source = SettingsTest::AuthoredSettings();
+    Game::Settings::SettingsReport report;
+    Game::Settings::SettingsLibrary library(source, report);
+    Game::Settings::SettingsLoadContext context{source, report, library};
+    using Game::Settings::SettingsLoader;
+    Settings = SettingsLoader::LoadOne<MonstersServiceSettings>(context, "MonstersServiceSettings");
+    Gym = SettingsLoader::LoadOne<GymLevelSettings>(context, "GymLevelSettings");
+    auto levels = std::make_shared<DefaultLevelsService>(
+        SettingsLoader::LoadOne<DefaultLevelsLoopSettings>(context, "DefaultLevelsLoopSettings"),
+        std::make_shared<LevelsSettings>());
+    ASSERT_FALSE(report.HasErrors()) << report.ErrorText();
+    auto service = std::make_unique<MonstersService>(Settings, Model, std::make_shared<MonstersStateModel>(), levels, Gym);
+
+    const std::array<I, 3> gates{I::First, I::Second, I::Third};
+    int level = 0;
+    for (; level < 400 && service->GetNextLockedMonster() != T::Unknown; ++level) {
+        const LevelType type = levels->GetLevelType(level);
+        Model->SetDebugLevel(level);
+        Model->LevelType = type;
+        if (type == LevelType::Boss || type == LevelType::Bonus) {
+            EXPECT_NE(service->GetCompanionMonster(), T::Unknown) << level;
+        }
+        if (type != LevelType::Bonus) {
+            const BadMonstersTeamData team = service->GetBadMonsters(level);
+            const auto types = team.GetTypes();
+            const int empty = static_cast<int>(std::count(types.begin(), types.end(), T::Unknown));
+            EXPECT_EQ(empty, type == LevelType::Boss ? 2 : level == 0 ? 1 : 0) << level;
+            std::set<T> distinct(types.begin(), types.end());
+            EXPECT_EQ(distinct.size(), 3u - static_cast<size_t>(std::max(empty - 1, 0))) << level;
+            if (type == LevelType::Regular) {
+                for (S size : team.GetSizes()) EXPECT_NE(size, S::Large) << level;
+                const std::vector<T> good = service->GetGoodMonsters(gates, level, types);
+                EXPECT_EQ(std::count(good.begin(), good.end(), T::Unknown), 0) << level;
+            }
+        }
+        // A won level that is neither a bonus nor a gym level advances the next monster.
+        if (type != LevelType::Bonus && type != LevelType::Gym) {
+            const T next = service->GetNextLockedMonster();
+            if (service->UpdateMonsterProgress(next).Max >= 1.0f) service->PurchaseMonster(next);
+        }
+    }
+    EXPECT_EQ(service->GetNextLockedMonster(), T::Unknown) << "still locked after " << level << " levels";
+    EXPECT_EQ(service->GetUnlockQueue().size(), 31u);
+    EXPECT_EQ(Log.Count(Engine::LogType::Warning), 0);
+    EXPECT_EQ(Log.Count(Engine::LogType::Error), 0);
+    Engine::PlayerPrefs::SetFileOperations(nullptr);
 }
 
 } // namespace
