@@ -550,16 +550,17 @@ bool MonstersService::HasOwnedMonster() const {
 
 template <class Key>
 std::vector<MonsterType> MonstersService::SortedTypes(const std::vector<MonsterType>& types, Key key) const {
-    std::vector<std::pair<int64_t, MonsterType>> keyed;
+    // Sorted by (key, position): equal keys keep the order they came in.
+    std::vector<std::pair<int64_t, size_t>> keyed;
     keyed.reserve(types.size());
-    for (MonsterType type : types) {
-        const MonsterProgressData* entry = Entry(type);
-        keyed.emplace_back(entry ? key(*entry) : 0, type);
+    for (size_t i = 0; i < types.size(); ++i) {
+        const MonsterProgressData* entry = Entry(types[i]);
+        keyed.emplace_back(entry ? key(*entry) : 0, i);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(keyed.begin(), keyed.end());
     std::vector<MonsterType> sorted;
     sorted.reserve(keyed.size());
-    for (const auto& [unused, type] : keyed) sorted.push_back(type);
+    for (const auto& [unused, position] : keyed) sorted.push_back(types[position]);
     return sorted;
 }
 
