@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the player profile loader as the stored "PlayerState": loading never
-// crashes, an unreadable text leaves the defaults and is kept aside, and a loaded profile is
-// within its bounds and survives a save and a reload unchanged.
+// crashes, an unreadable text leaves the defaults and is kept aside (so is a text with an
+// unreadable field, whose other fields load), and a loaded profile is within its bounds and
+// survives a save and a reload unchanged.
 #include "MemoryFiles.h"
 
 #include "engine/core/Log.h"
@@ -43,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         if (Engine::PlayerPrefs::GetString("PlayerState.damaged") != text) std::abort();
     }
+    // A field that could not be read: the rest loaded, and the text is kept aside all the same.
+    if (log.Contains(Engine::LogType::Warning, "Can't load field") &&
+        Engine::PlayerPrefs::GetString("PlayerState.damaged") != text)
+        std::abort();
 
     state.SavePlayerState();
     const std::string saved = Engine::PlayerPrefs::GetString(Game::PlayerStateData::PlayerStateKey);

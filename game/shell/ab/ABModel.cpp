@@ -30,8 +30,8 @@ void ABModel::UpdateState(ABVariables variable, int value) {
 }
 
 void ABModel::LoadState() {
-    // A stored document without the list reads as a model whose list is this default one.
-    std::unique_ptr<ABModel> stored = StorageUtil::LoadData<ABModel>(StorageKey);
+    // A stored document without the list, or with a list that cannot be read, keeps this one.
+    std::unique_ptr<ABModel> stored = StorageUtil::LoadData<ABModel>(StorageKey, *this);
     if (stored) _stateData = std::move(stored->_stateData);
 }
 

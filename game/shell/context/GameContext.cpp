@@ -18,6 +18,7 @@
 #include "game/shell/services/economy/UpgradesService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
 #include "game/shell/services/levels/DefaultLevelsService.h"
+#include "game/shell/services/monsters/MonstersService.h"
 #include "game/shell/services/purchases/EmptyIAPService.h"
 #include "game/shell/services/road/RoadService.h"
 #include "game/shell/settings/SettingsContainer.h"
@@ -169,6 +170,8 @@ void GameContext::BindServices() {
     Bound<ILevelsService>();
     Bind<CanvasUtil>();
     Bound<CanvasUtil>();
+    Bind<MonstersService>();
+    Bound<MonstersService>();
     Bind<MultiplierService>();
     Bound<MultiplierService>();
     Bind<RoadService>();

@@ -32,7 +32,7 @@ class SettingsContainer;
 //     IEventDispatcher (this context); GameModel; MonstersStateModel; PlayerStateData (the
 //     GameModel); IIAPService (EmptyIAPService until a store is in the scene)
 //     services       ILevelsService (Advanced/DefaultLevelsService by LevelsSettings),
-//                    CanvasUtil, MultiplierService, RoadService, TouchUtil,
+//                    CanvasUtil, MonstersService, MultiplierService, RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
 //     canvas         LoadableSpriteViewsList
 //     gameplay       scene bindings CameraView, CanvasView

@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonFieldReader.h"
 #include "game/shell/state/StorageUtil.h"
 
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace Game {
 
@@ -16,11 +18,37 @@ void EntryWarning(size_t index, const std::string& message) {
                          MonstersStateModel::MonstersStateKey + "\": " + message + "; the entry is skipped");
 }
 
-// Raises a stored counter below zero to zero; true when it did.
-bool RaiseToZero(int& value) {
-    if (value >= 0) return false;
+std::string EntryField(size_t index, std::string_view field) {
+    return "_progressData[" + std::to_string(index) + "]." + std::string(field);
+}
+
+// Raises a stored counter below zero to zero, with a warning naming it.
+void RaiseToZero(int& value, size_t index, const char* field) {
+    if (value >= 0) return;
+    Engine::Log::Warning("Stored \"" + std::string(MonstersStateModel::MonstersStateKey) + "\" field " +
+                         EntryField(index, field) + " was " + std::to_string(value) + "; it is loaded as 0");
     value = 0;
-    return true;
+}
+
+// The type an entry is stored for; Unknown (with the warning) when it names none.
+MonsterType StoredType(const Engine::Json& item, size_t index) {
+    auto found = item.find("_type");
+    if (found == item.end() || found->is_null()) {
+        EntryWarning(index, "it has no _type");
+        return MonsterType::Unknown;
+    }
+    MonsterType type = MonsterType::Unknown;
+    try {
+        Engine::FromJson(*found, type);
+    } catch (const std::exception& e) {
+        EntryWarning(index, std::string("._type: ") + e.what());
+        return MonsterType::Unknown;
+    }
+    if (!IsDefined(type) || type == MonsterType::Unknown) {
+        EntryWarning(index, "type " + ToString(type) + " names no monster");
+        return MonsterType::Unknown;
+    }
+    return type;
 }
 
 } // namespace
@@ -58,45 +86,52 @@ void MonstersStateModel::LoadState() {
                                            Engine::JsonDetail::KindName(*found));
         return;
     }
-    bool skipped = false;
+    // Entry by entry and, inside an entry, field by field: a value that cannot be read keeps what
+    // the live entry holds (its state from Initialize, counters 0), and the rest still loads.
+    bool damaged = false;
     size_t index = 0;
     for (const Engine::Json& item : *found) {
         const size_t at = index++;
         if (!item.is_object()) {
             EntryWarning(at, std::string("expected an object, got ") + Engine::JsonDetail::KindName(item));
-            skipped = true;
+            damaged = true;
             continue;
         }
-        MonsterProgressData stored;
-        try {
-            Engine::FromJson(item, stored);
-        } catch (const std::exception& e) {
-            EntryWarning(at, e.what());
-            skipped = true;
+        const MonsterType type = StoredType(item, at);
+        if (type == MonsterType::Unknown) {
+            damaged = true;
             continue;
         }
-        if (!IsDefined(stored.Type()) || !IsDefined(stored.State)) {
-            EntryWarning(at, "type " + ToString(stored.Type()) + " or state " + ToString(stored.State) +
-                                 " names no member");
-            skipped = true;
-            continue;
-        }
-        auto live = _byType.find(stored.Type());
+        auto live = _byType.find(type);
         if (live == _byType.end()) continue; // no longer in the unlock order
-        bool clamped = false;
-        for (int* counter : {&stored.GoodCounter, &stored.BadCounter, &stored.BonusCounter, &stored.GymCounter,
-                             &stored.LastTeamLevel, &stored.LastBossTeamLevel, &stored.BossCounter})
-            clamped |= RaiseToZero(*counter);
-        if (!std::isfinite(stored.UnlockProgress) || stored.UnlockProgress < 0.0f) {
-            stored.UnlockProgress = 0.0f;
-            clamped = true;
+        MonsterProgressData stored = *live->second;
+        std::vector<Engine::JsonFieldIssue> issues;
+        Engine::ReadJsonFieldByField(item, stored, issues);
+        for (const Engine::JsonFieldIssue& issue : issues)
+            StorageUtil::WarnField(MonstersStateKey, EntryField(at, issue.Field), issue.Message);
+        damaged |= !issues.empty();
+        if (!IsDefined(stored.State)) {
+            StorageUtil::WarnField(MonstersStateKey, EntryField(at, "State"),
+                                   "state " + ToString(stored.State) + " names no member");
+            stored.State = live->second->State;
+            damaged = true;
         }
-        if (clamped)
-            Engine::Log::Warning("Stored \"" + std::string(MonstersStateKey) + "\" entry " + std::to_string(at) + " (" +
-                                 ToString(stored.Type()) + ") had values below zero; they are loaded as 0");
+        RaiseToZero(stored.GoodCounter, at, "GoodCounter");
+        RaiseToZero(stored.BadCounter, at, "BadCounter");
+        RaiseToZero(stored.BonusCounter, at, "BonusCounter");
+        RaiseToZero(stored.GymCounter, at, "GymCounter");
+        RaiseToZero(stored.LastTeamLevel, at, "LastTeamLevel");
+        RaiseToZero(stored.LastBossTeamLevel, at, "LastBossTeamLevel");
+        RaiseToZero(stored.BossCounter, at, "BossCounter");
+        if (!std::isfinite(stored.UnlockProgress) || stored.UnlockProgress < 0.0f) {
+            Engine::Log::Warning("Stored \"" + std::string(MonstersStateKey) + "\" field " +
+                                 EntryField(at, "UnlockProgress") + " was " + std::to_string(stored.UnlockProgress) +
+                                 "; it is loaded as 0");
+            stored.UnlockProgress = 0.0f;
+        }
         live->second->CopyFrom(stored);
     }
-    if (skipped) StorageUtil::KeepDamagedCopy(MonstersStateKey, *text);
+    if (damaged) StorageUtil::KeepDamagedCopy(MonstersStateKey, *text);
 }
 
 std::string MonstersStateModel::ToJsonText() const {

@@ -15,9 +15,11 @@ namespace Game {
 // The stored progress table of the monster types, one entry per type in unlock order, stored as
 // the document "MonstersState" ({"_progressData": [entry, ...]}).
 //
-// Loading is entry by entry: an entry that is not an object, cannot be read, or whose type or
-// state names no member is skipped with a warning (and the document is copied aside as damaged);
-// stored counters below zero and non-finite progress are loaded as 0.
+// Loading is entry by entry and field by field: an entry that is not an object or whose type
+// names no monster is skipped; a field that cannot be read (wrong kind, out of range, a state that
+// names no member) keeps the live entry's value; each with a warning naming the field, and the
+// document is copied aside as damaged. Stored counters below zero and non-finite or negative
+// progress are loaded as 0.
 class MonstersStateModel {
 public:
     static constexpr const char* MonstersStateKey = "MonstersState";

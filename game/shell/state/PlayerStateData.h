@@ -51,8 +51,9 @@ public:
     int LevelNumber() const { return _levelNumber; }
     const std::string& PlayerName() const { return _playerName; }
 
-    // Logs "Load player state..." and copies the stored document in (a missing or damaged one
-    // keeps the current values; stored counters below zero are raised to zero).
+    // Logs "Load player state..." and copies the stored document in. A missing document, or one
+    // that is not a JSON object, keeps the current values; a field that cannot be read takes its
+    // default with a warning and the rest loads; stored counters below zero are raised to zero.
     void LoadPlayerState();
     // Stores a fresh copy (so the VIP flag is stored false and IsEnabledUI true).
     void SavePlayerState() const;

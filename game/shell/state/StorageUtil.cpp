@@ -22,6 +22,19 @@ void StorageUtil::ReportLoadFailure(std::string_view key, const std::string& tex
     KeepDamagedCopy(key, text);
 }
 
+void StorageUtil::WarnField(std::string_view key, std::string_view field, std::string_view message) {
+    // The reader's message starts with the nested path when there is one ("[2].Type: ...").
+    const bool nested = !message.empty() && (message.front() == '[' || message.front() == '.');
+    Engine::Log::Warning("Can't load field \"" + std::string(field) + "\" of \"" + std::string(key) + "\"" +
+                         (nested ? " at " : ": ") + std::string(message) + "; it is not loaded");
+}
+
+void StorageUtil::ReportFieldIssues(std::string_view key, const std::string& text,
+                                    const std::vector<Engine::JsonFieldIssue>& issues) {
+    for (const Engine::JsonFieldIssue& issue : issues) WarnField(key, issue.Field, issue.Message);
+    KeepDamagedCopy(key, text);
+}
+
 std::string StorageUtil::KeepDamagedCopy(std::string_view key, const std::string& text) {
     const std::string base = std::string(key) + ".damaged";
     for (int n = 1; n <= MaxDamagedCopies; ++n) {

@@ -133,7 +133,7 @@ TEST_F(ABTest, ADamagedMenuModelKeepsItsEntries) {
     model.UpdateState(ABVariables::TournamentNoCooldown, 5);
     model.LoadState();
     EXPECT_EQ(model.GetValue(ABVariables::TournamentNoCooldown), 5);
-    EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "Can't load T from key \"ABModel\": "));
+    EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "Can't load field \"<StateData>k__BackingField\" of \"ABModel\""));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
 #include "game/shell/services/levels/DefaultLevelsService.h"
+#include "game/shell/services/monsters/MonstersService.h"
 #include "game/shell/services/purchases/EmptyIAPService.h"
 #include "game/shell/services/road/RoadService.h"
 #include "game/shell/settings/SettingsContainer.h"
@@ -24,6 +25,7 @@
 #include "game/shell/settings/features/WordsSettings.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/state/GameModel.h"
+#include "game/shell/state/MonstersStateModel.h"
 #include "game/shell/utils/BaseFeatureService.h"
 #include "game/shell/utils/CanvasUtil.h"
 #include "platform/publisher/remoteconfig/RemoteConfigOverrides.h"
@@ -93,14 +95,14 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 20);
+    ASSERT_EQ(order.size(), settingsCount + 21);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
     EXPECT_EQ(table, (std::vector<std::string>{
                          "Game.IABTestService", "Engine.Camera", "Corvane.Essence.IEventDispatcher", "Game.GameModel",
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
-                         "Game.CanvasUtil", "Game.MultiplierService", "Game.RoadService", "Game.TouchUtil",
+                         "Game.CanvasUtil", "Game.MonstersService", "Game.MultiplierService", "Game.RoadService", "Game.TouchUtil",
                          "Game.IRewardsService", "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.CameraView",
                          "Game.CanvasView", "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
                          Engine::TypeOf<FeatureServicesList>().FullName()}));
@@ -117,6 +119,12 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_NE(dynamic_cast<RewardsService*>(context.GetInstance<IRewardsService>().get()), nullptr);
     EXPECT_EQ(context.GetInstance<RoadService>(), context.GetInstance<RoadService>());
     EXPECT_NE(context.GetInstance<CanvasUtil>(), nullptr);
+    // The monsters service over the authored collection and the shared progress table.
+    auto monsters = context.GetInstance<MonstersService>();
+    EXPECT_EQ(monsters, context.GetInstance<MonstersService>());
+    EXPECT_EQ(monsters->GetUnlockQueue(), SettingsOf<MonstersServiceSettings>(context)->UnlockQueue);
+    EXPECT_EQ(context.GetInstance<MonstersStateModel>()->ProgressData().size(), monsters->GetUnlockQueue().size());
+    EXPECT_TRUE(monsters->IsMonsterOwned(monsters->GetMonsterByIndex(0)));
     CameraView* view = context.GetGameObject().GetComponentInChildren<CameraView>();
     EXPECT_EQ(context.GetInstance<Engine::Camera>().get(), view->Camera());
     EXPECT_EQ(context.GetInstance<Corvane::Essence::IEventDispatcher>().get(),

@@ -53,26 +53,40 @@ TEST_F(StateTest, MonstersLoadCopiesKnownTypesAndIgnoresOthers) {
     EXPECT_EQ(Log.Count(Engine::LogType::Warning), 0);
 }
 
-TEST_F(StateTest, MonstersLoadSkipsBadEntriesAndKeepsTheDocumentAside) {
+TEST_F(StateTest, MonstersLoadReadsEachEntryFieldByFieldAndKeepsTheDocumentAside) {
     const std::string stored = "{\"_progressData\":[" + Entry(1, 1, 3) + ",7,\"Cat\"," + Entry(99, 1) + "," +
-                               Entry(6, 9) + "," + "{\"_type\":8,\"GoodCounter\":\"x\"}," + Entry(8, 1, -4, "-2.5") +
-                               "]}";
+                               "{\"State\":1}," + Entry(6, 9, 5) + "," +
+                               "{\"_type\":8,\"State\":1,\"GoodCounter\":\"x\",\"BadCounter\":2}," +
+                               "{\"_type\":8,\"BossCounter\":-4,\"UnlockProgress\":-2.5,\"IsOffered\":true}]}";
     Store("MonstersState", stored);
     MonstersStateModel model;
-    model.Initialize(Order, 0);
+    model.Initialize(Order, 1);
     model.LoadState();
-    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Bat)->State, MonsterProgressState::Unlocked);
-    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Bat)->GoodCounter, 3);
-    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Cat)->State, MonsterProgressState::Locked);
-    // The last Dog entry is read, its counters raised to zero.
-    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Dog)->State, MonsterProgressState::Unlocked);
-    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Dog)->GoodCounter, 0);
-    EXPECT_EQ(model.ProgressDataByType().at(MonsterType::Dog)->UnlockProgress, 0.0f);
-    for (int entry : {1, 2, 3, 4, 5})
+    const auto& bat = *model.ProgressDataByType().at(MonsterType::Bat);
+    EXPECT_EQ(bat.State, MonsterProgressState::Unlocked);
+    EXPECT_EQ(bat.GoodCounter, 3);
+    // Cat's state names no member: it keeps Locked from Initialize, its counter loads.
+    const auto& cat = *model.ProgressDataByType().at(MonsterType::Cat);
+    EXPECT_EQ(cat.State, MonsterProgressState::Locked);
+    EXPECT_EQ(cat.GoodCounter, 5);
+    // Dog's first entry loses only its unreadable counter; the second raises its values to zero.
+    const auto& dog = *model.ProgressDataByType().at(MonsterType::Dog);
+    EXPECT_EQ(dog.State, MonsterProgressState::Unlocked);
+    EXPECT_EQ(dog.GoodCounter, 0);
+    EXPECT_EQ(dog.BadCounter, 2);
+    EXPECT_EQ(dog.BossCounter, 0);
+    EXPECT_EQ(dog.UnlockProgress, 0.0f);
+    EXPECT_TRUE(dog.IsOffered);
+    for (int entry : {1, 2, 3, 4})
         EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "Can't load entry " + std::to_string(entry) + " of \"MonstersState\""))
             << entry;
     EXPECT_FALSE(Log.Contains(Engine::LogType::Warning, "Can't load entry 0 "));
-    EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "had values below zero"));
+    EXPECT_FALSE(Log.Contains(Engine::LogType::Warning, "Can't load entry 5 "));
+    EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "Can't load field \"_progressData[5].State\" of \"MonstersState\""));
+    EXPECT_TRUE(Log.Contains(Engine::LogType::Warning,
+                             "Can't load field \"_progressData[6].GoodCounter\" of \"MonstersState\": expected an integer"));
+    EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "field _progressData[7].BossCounter was -4; it is loaded as 0"));
+    EXPECT_TRUE(Log.Contains(Engine::LogType::Warning, "field _progressData[7].UnlockProgress was"));
     EXPECT_EQ(StoredOnDisk("MonstersState.damaged"), stored);
 }
 

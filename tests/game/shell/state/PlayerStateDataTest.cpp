@@ -4,6 +4,8 @@
 #include "platform/publisher/adsremoval/SimulatedAdsRemoval.h"
 #include "platform/publisher/adsremoval/ZentrioSDK.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -67,9 +69,8 @@ TEST_F(StateTest, LoadingClampsStoredNumbers) {
     }
 }
 
-TEST_F(StateTest, ADamagedProfileKeepsTheDefaultsAndIsKeptAside) {
-    const std::vector<std::string> damaged{"{\"GemsBalance\":12", "[1,2,3]", R"({"GemsBalance":"lots"})",
-                                           R"({"PowerLevel":1e40})", R"({"<PlayerName>k__BackingField":7})"};
+TEST_F(StateTest, AnUnreadableProfileKeepsTheCurrentValuesAndIsKeptAside) {
+    const std::vector<std::string> damaged{"{\"GemsBalance\":12", "[1,2,3]", "\"PlayerState\""};
     for (size_t i = 0; i < damaged.size(); ++i) {
         Log.Clear();
         Store("PlayerState", damaged[i]);
@@ -85,6 +86,46 @@ TEST_F(StateTest, ADamagedProfileKeepsTheDefaultsAndIsKeptAside) {
         EXPECT_EQ(StoredOnDisk(side), damaged[i]);
     }
     EXPECT_EQ(Log.Count(Engine::LogType::Error), 0);
+}
+
+TEST_F(StateTest, ADamagedFieldTakesItsDefaultAndTheRestOfTheProfileLoads) {
+    struct Case {
+        const char* Field;
+        const char* Value;
+    };
+    // What a player many levels in has stored; one value at a time is damaged.
+    const std::vector<std::pair<std::string, std::string>> profile{
+        {"_isSoundEnabled", "false"}, {"_isNoAdsPurchased", "true"}, {"_levelNumber", "41"},
+        {"GemsBalance", "5200"},      {"PowerLevel", "9"},           {"BallLevel", "2"},
+        {"BadgesUnlocked", "4"},      {"<PlayerName>k__BackingField", R"("Mira")"}};
+    for (const Case& c : {Case{"GemsBalance", R"("lots")"}, Case{"GemsBalance", "1e30"}, Case{"PowerLevel", "1e40"},
+                          Case{"_levelNumber", "3000000000"}, Case{"_levelNumber", "2.5"},
+                          Case{"_isNoAdsPurchased", "1"}, Case{"<PlayerName>k__BackingField", "7"},
+                          Case{"BallLevel", R"({"x":1})"}}) {
+        Log.Clear();
+        Engine::PlayerPrefs::DeleteAll();
+        std::string stored;
+        for (const auto& [key, value] : profile)
+            stored += (stored.empty() ? "{\"" : ",\"") + key + "\":" + (key == c.Field ? c.Value : value);
+        stored += "}";
+        Store("PlayerState", stored);
+        PlayerStateData state;
+        state.LoadPlayerState();
+        const std::string field = c.Field;
+        EXPECT_EQ(state.GemsBalance, field == "GemsBalance" ? 0 : 5200) << stored;
+        EXPECT_EQ(state.PowerLevel, field == "PowerLevel" ? 1 : 9) << stored;
+        EXPECT_EQ(state.LevelNumber(), field == "_levelNumber" ? 0 : 41) << stored;
+        EXPECT_EQ(state.IsNoAdsPurchased(), field != "_isNoAdsPurchased") << stored;
+        EXPECT_EQ(state.PlayerName(), field == "<PlayerName>k__BackingField" ? "Player" : "Mira") << stored;
+        EXPECT_EQ(state.BallLevel, field == "BallLevel" ? 0 : 2) << stored;
+        EXPECT_FALSE(state.IsSoundEnabled()) << stored;
+        EXPECT_EQ(state.BadgesUnlocked, 4) << stored;
+        EXPECT_EQ(Log.Count(Engine::LogType::Warning), 2) << stored; // the field, then the side copy
+        EXPECT_TRUE(Log.Contains(Engine::LogType::Warning,
+                                 "Can't load field \"" + field + "\" of \"PlayerState\": expected "))
+            << stored;
+        EXPECT_EQ(StoredOnDisk("PlayerState.damaged"), stored);
+    }
 }
 
 TEST_F(StateTest, TheSameDamagedTextIsKeptOnce) {
