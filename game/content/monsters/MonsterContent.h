@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+class MonsterSettingsData;
+class MonstersServiceSettings;
+
+// Registers the code-built assets the monster designs name, so their references load like files:
+// the six clips of every evolution at the paths of its "_animations" entries. Registering again
+// replaces the earlier assets. Designs of an unknown type are skipped with a warning.
+void RegisterMonsterClips(const MonsterSettingsData& design);
+// The small and preview sprites at the paths of SmallSpritesData and PreviewSpritesData, each
+// drawn in its monster's palette.
+void RegisterMonsterSprites(const MonstersServiceSettings& settings);
+// Both of the above for every design given.
+void RegisterMonsterContent(const std::vector<std::shared_ptr<MonsterSettingsData>>& designs,
+                            const MonstersServiceSettings& settings);
+
+} // namespace Game
