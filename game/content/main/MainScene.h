@@ -8,7 +8,8 @@ namespace Game {
 
 // The authored objects of the game scene "Main", built in code: the composition root with its
 // settings container, the camera rig (the game camera, the pointer the running cameras follow,
-// one virtual camera per camera state) and the game canvas. Later subsystems add their views
+// one virtual camera per camera state), the game canvas and the monsters' objects (the content
+// registrar, the enemy team's root, the boss rig). Later subsystems add their views
 // under the context here.
 class MainScene {
 public:

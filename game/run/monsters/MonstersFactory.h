@@ -2,7 +2,11 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Object.h"
+#include "game/run/monsters/MonsterMarkers.h"
 #include "game/shell/data/MonsterEnums.h"
+#include "game/shell/settings/monsters/MonstersSettings.h"
+#include "game/shell/settings/monsters/OrbsSettings.h"
+#include "game/shell/settings/monsters/ProjectilesSettings.h"
 #include "game/shell/state/MonsterData.h"
 
 #include <memory>
@@ -17,10 +21,6 @@ namespace Game {
 class MonsterEvolutionView;
 class MonsterSettingsData;
 class MonsterView;
-class MonstersBadView;
-class MonstersSettings;
-class OrbsSettings;
-class ProjectilesSettings;
 
 // Builds a monster's scene object: the monster template under the good or the bad root, its
 // three evolutions, its projectile effects and, for the squad, its orb. Everything a monster
