@@ -5,10 +5,12 @@
 #include "game/shell/data/GateEnums.h"
 #include "game/shell/data/MonsterEnums.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
+class AnimationClip;
 class ClipPlayer;
 class GameObject;
 class SphereCollider;
@@ -36,7 +38,7 @@ class MonsterSettingsData;
 struct MonsterRig {
     Engine::GameObject* Root = nullptr;
     RigRenderer* Renderer = nullptr;        // the one renderer: a block set on it shows on every part
-    Engine::ClipPlayer* ClipPlayer = nullptr; // on Root; the design's six clips are added to it
+    Engine::ClipPlayer* ClipPlayer = nullptr; // on Root, empty: the animation table adds the clips
     Engine::SphereCollider* Collider = nullptr; // on Root, disabled: its radius is the monster's
     Engine::Transform* Model = nullptr;
     Engine::Transform* Head = nullptr;      // head marker ("HeadPoint")
@@ -47,10 +49,9 @@ struct MonsterRig {
     float Height = 0.0f;                    // top of the head above the feet
 };
 
-// Builds the evolution of the design's type and size under parent (null: a scene root). The
-// design's six clips for that size are added to the clip player when they are registered (see
-// RegisterMonsterContent); the look comes from the type. Throws std::invalid_argument for a type
-// without a look (Unknown).
+// Builds the evolution of the type and size under parent (null: a scene root); the look (plan,
+// palette, features) comes from the type. Throws std::invalid_argument for a type without a look
+// (Unknown) or a size that names no member.
 MonsterRig BuildMonsterRig(MonsterType type, MonsterSize size, Engine::Transform* parent = nullptr);
 MonsterRig BuildMonsterRig(const MonsterSettingsData& design, MonsterSize size, Engine::Transform* parent = nullptr);
 
@@ -60,5 +61,12 @@ std::string MonsterClipName(MonsterType type, MonsterSize size, MonsterAnimation
 
 // The length in seconds of a clip: fitting the motion, a little longer for bigger monsters.
 float MonsterClipLength(MonsterAnimationType animation, MonsterSize size);
+
+// One of the six clips of an evolution, fitted to its rig: `Attack` lunges, `BattleCry` rears
+// up, `Damage` flinches, `Die` topples and sinks (it holds its last pose: no loop), `Idle`
+// breathes and `Running` bounds (both loop). Channels are the rig's part paths. Throws
+// std::invalid_argument as BuildMonsterRig does.
+std::shared_ptr<Engine::AnimationClip> BuildMonsterClip(MonsterType type, MonsterSize size,
+                                                        MonsterAnimationType animation);
 
 } // namespace Game
