@@ -140,10 +140,11 @@ void BuildEvolutionTemplate(const MonsterSettingsData& design, MonsterSize size,
     }
 }
 
-std::vector<std::shared_ptr<MonsterSettingsData>> AllMonsterDesigns(const MonstersSettings& monsters) {
+std::vector<std::shared_ptr<MonsterSettingsData>> AllMonsterDesigns(const MonstersSettings& monsters,
+                                                                    const Settings::ISettingsSource* source) {
     // A copy takes in the special set without changing what the game reads.
     MonstersSettings all = monsters;
-    all.Initialize(true);
+    all.Initialize(true, source);
     std::vector<std::shared_ptr<MonsterSettingsData>> designs = monsters.Data();
     for (const auto& entry : GameEnumEntries(MonsterType{})) {
         if (entry.Value == MonsterType::Unknown) continue;

@@ -31,8 +31,14 @@ void RegisterMonsterTemplates(const std::vector<std::shared_ptr<MonsterSettingsD
                               const MonstersSettings& monsters, const ProjectilesSettings& projectiles,
                               const OrbsSettings& orbs);
 
-// Every design the game can show: the listed ones and the special set, in that order.
-std::vector<std::shared_ptr<MonsterSettingsData>> AllMonsterDesigns(const MonstersSettings& monsters);
+namespace Settings {
+class ISettingsSource;
+}
+
+// Every design the game can show: the listed ones and the special set (read from `source`, the
+// content folder when none is given), in that order.
+std::vector<std::shared_ptr<MonsterSettingsData>> AllMonsterDesigns(const MonstersSettings& monsters,
+                                                                    const Settings::ISettingsSource* source = nullptr);
 
 // Fills an evolution template's root: the rig of the design's size under it, MonsterEvolutionView
 // on the root wired to the rig, the markers, and the guns of the size on the rig's gun mounts.
