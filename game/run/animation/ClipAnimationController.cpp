@@ -36,7 +36,11 @@ void ClipAnimationController::RegisterAnimation(const AnimationData& data) {
     if (!_animations.try_emplace(data.Trigger, data).second) {
         Engine::Log::Error("[" + OwnerName() + "] Animation with trigger \"" + ToString(data.Trigger) +
                            "\" is already registered.");
+        return;
     }
+    // The player knows its clips from the start (previews set their time before any play).
+    Engine::ClipPlayer* player = _clipPlayer.Get();
+    if (player && data.AnimationClip && !player->HasClip(data.AnimationClip->Name())) player->AddClip(data.AnimationClip);
 }
 
 void ClipAnimationController::RegisterAnimation(AnimationTrigger trigger, std::shared_ptr<Engine::AnimationClip> clip,

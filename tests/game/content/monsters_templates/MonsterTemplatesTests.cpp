@@ -129,6 +129,8 @@ TEST_P(EveryDesignTest, BuildsThreeEvolutionsWithTheirClipsColliderMarkersAndGun
     EXPECT_NE(view->Projectile()->ProjectileFX.Get(), nullptr);
     EXPECT_NE(view->Projectile()->HitFX.Get(), nullptr);
     EXPECT_NE(view->Projectile()->FlashFX.Get(), nullptr);
+    // The trail travels with the shot, outside the effect.
+    EXPECT_FALSE(view->Projectile()->ProjectileSystems().empty());
     ASSERT_NE(view->Orb(), nullptr);
     EXPECT_NE(view->Orb()->SphereFX.Get(), nullptr);
     runtime.RunFrames(2);
