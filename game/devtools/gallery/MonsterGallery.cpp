@@ -7,7 +7,6 @@
 #include "engine/routines/Waits.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "game/content/monsters_templates/MonsterContentRegistrar.h"
 #include "game/content/monsters_templates/MonsterTemplates.h"
 #include "game/run/monsters/MonsterEvolutionView.h"
@@ -157,9 +156,8 @@ void MonsterGallery::Layout() {
 
 void MonsterGallery::Update() {
     if (!_isReady) return;
-    _clipTime += Engine::Time::DeltaTime();
-    if (_clipTime < ClipSeconds) return;
-    _clipTime = 0.0f;
+    if (++_clipFrames < ClipFrames) return;
+    _clipFrames = 0;
     _clipIndex = (_clipIndex + 1) % std::size(ClipCycle);
     for (const Cell& cell : _cells)
         if (MonsterEvolutionView* view = cell.View.Get()) view->PlayAnimation(ClipCycle[_clipIndex]);

@@ -28,7 +28,9 @@ class SettingsContainer;
 // ("[MonsterGallery] cell <Type> <Size> x0 y0 x1 y1", pixels from the lower left).
 class MonsterGallery : public Engine::Behaviour<MonsterGallery> {
 public:
-    static constexpr float ClipSeconds = 1.5f;
+    // Each clip shows for this many frames (counted in frames, so a screenshot after N frames
+    // always catches the same clip, whatever the clock).
+    static constexpr int ClipFrames = 90;
     static constexpr float CameraFieldOfView = 10.0f;
     static inline const Engine::Color Background{0.10f, 0.11f, 0.14f, 1.0f};
     static constexpr AnimationTrigger ClipCycle[] = {AnimationTrigger::Idle,      AnimationTrigger::Running,
@@ -68,7 +70,7 @@ private:
     std::vector<Cell> _cells;
     bool _isReady = false;
     size_t _clipIndex = 0;
-    float _clipTime = 0.0f;
+    int _clipFrames = 0;
 };
 
 } // namespace Game

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,8 +36,10 @@ class MonsterGalleryScreenshot : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const auto folder = std::filesystem::temp_directory_path();
-        path = (folder / "critterhold_gallery_monsters.png").string();
-        const std::string logPath = (folder / "critterhold_gallery_monsters.log").string();
+        // Named per process: other runs may share the folder.
+        const std::string stem = "critterhold_gallery_monsters_" + std::to_string(::getpid());
+        path = (folder / (stem + ".png")).string();
+        const std::string logPath = (folder / (stem + ".log")).string();
         std::filesystem::remove(path);
         const std::string command = std::string(CRITTERHOLD_EXECUTABLE) + " --gallery monsters --screenshot " + path +
                                     " --frames 20 --hidden --width 1200 --height 900 > " + logPath + " 2>&1";
