@@ -5,6 +5,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -42,6 +44,34 @@ float GunScale(GunSize size) {
         case GunSize::Large: return 1.7f;
     }
     return 1.0f;
+}
+
+// The barrel's rest place along the gun, and how far a shot kicks it back.
+float BarrelRest(float k) { return 0.12f * k; }
+float BarrelKick(float k) { return 0.07f * k; }
+constexpr float RecoilSeconds = 0.12f;
+
+// Rest, and a short kick of the barrel on "recall" that returns to rest: one controller per gun
+// size, shared by every gun of that size.
+std::shared_ptr<const Engine::AnimatorController> RecoilController(GunSize size) {
+    static std::shared_ptr<const Engine::AnimatorController> controllers[3];
+    const int index = static_cast<int>(size);
+    if (index < 0 || index > 2) return nullptr;
+    if (!controllers[index]) {
+        const float k = GunScale(size);
+        const Engine::Vector3 rest(0.0f, 0.0f, BarrelRest(k));
+        const Engine::Vector3 back(0.0f, 0.0f, BarrelRest(k) - BarrelKick(k));
+        auto restClip = Engine::AnimationClip::Create("GunRest", 1.0f);
+        restClip->Keys("Barrel", Engine::ClipProperty::LocalPosition, {{0.0f, rest}});
+        auto kickClip = Engine::AnimationClip::Create("GunRecall", RecoilSeconds, Engine::WrapMode::Once);
+        kickClip->Keys("Barrel", Engine::ClipProperty::LocalPosition, {{0.0f, rest}, {0.25f, back}, {1.0f, rest}});
+        auto controller = std::make_shared<Engine::AnimatorController>();
+        controller->AddState("Rest", restClip);
+        controller->AddTriggeredState(GunView::RecallTrigger, kickClip, "Rest", 0.02f);
+        controller->DefaultState = "Rest";
+        controllers[index] = controller;
+    }
+    return controllers[index];
 }
 
 const std::shared_ptr<Engine::Material>& GunMaterial() {
@@ -111,7 +141,7 @@ void BuildGun(GunSize size, Engine::GameObject& mount) {
     Engine::GameObject* barrel = Engine::GameObject::Create("Barrel", &gun->GetTransform());
     // The cylinder stands on y: lay it along the gun's forward axis.
     barrel->GetTransform().SetLocalEulerAngles(Engine::Vector3(90.0f, 0.0f, 0.0f));
-    barrel->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 0.0f, 0.12f * k));
+    barrel->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 0.0f, BarrelRest(k)));
     barrel->AddComponent<Engine::MeshFilter>(std::make_shared<Engine::Mesh>(Engine::Primitives::Cylinder(0.05f * k, 0.3f * k, 12)));
     barrel->AddComponent<Engine::MeshRenderer>(GunMaterial());
     Engine::GameObject* muzzle = Engine::GameObject::Create("Muzzle", &gun->GetTransform());
@@ -119,8 +149,11 @@ void BuildGun(GunSize size, Engine::GameObject& mount) {
     auto* flash = AddBurst(*muzzle, Engine::Color(1.0f, 0.85f, 0.35f, 1.0f), 6, 0.12f * k, 1.5f, 0.12f);
     flash->Shape.ShapeType = Engine::ParticleSystemShapeType::Cone;
     flash->Shape.Angle = 20.0f;
+    auto* animator = gun->AddComponent<Engine::Animator>();
+    animator->SetController(RecoilController(size));
     auto* view = gun->AddComponent<GunView>();
     view->gunSize = size;
+    view->_animator = Engine::Handle<Engine::Animator>(animator);
     view->_projectileOrigin = Engine::Handle<Engine::Transform>(&muzzle->GetTransform());
     view->_gunMuzzleFlashVFX = Engine::Handle<Engine::ParticleSystem>(flash);
 }

@@ -152,3 +152,23 @@ TEST(MonsterTemplates, ProjectileTrailsAreDetachable) {
     EXPECT_GT(trails, 0u);
     Engine::Resources::Reset();
 }
+
+TEST(MonsterTemplates, AShotKicksTheBarrelBackAndItReturns) {
+    Engine::Runtime runtime;
+    Engine::GameObject* mount = Engine::GameObject::Create("Mount");
+    BuildGun(GunSize::Medium, *mount);
+    auto* gun = mount->GetComponentInChildren<GunView>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->GetGunSize(), GunSize::Medium);
+    Engine::Transform* barrel = nullptr;
+    for (const auto& child : gun->GetGameObject().Children())
+        if (child->Name() == "Barrel") barrel = &child->GetTransform();
+    ASSERT_NE(barrel, nullptr);
+    runtime.RunFrames(2);
+    const float rest = barrel->LocalPosition().z;
+    gun->PlayRecallAnim();
+    runtime.RunFrames(2);
+    EXPECT_LT(barrel->LocalPosition().z, rest - 0.01f);
+    runtime.RunFrames(30);
+    EXPECT_NEAR(barrel->LocalPosition().z, rest, 1e-3f);
+}
