@@ -277,6 +277,7 @@ std::shared_ptr<Engine::AnimationClip> BuildMonsterClip(MonsterType type, Monste
                                                         MonsterAnimationType animation) {
     const MonsterLook* look = FindMonsterLook(type);
     if (!look) throw std::invalid_argument("No monster look for type " + ToString(type));
+    if (!IsDefined(size)) throw std::invalid_argument("No monster size " + ToString(size));
     PoseFunction pose = PoseOf(animation);
     auto clip = Engine::AnimationClip::Create(MonsterClipName(type, size, animation),
                                               MonsterClipLength(animation, size), WrapOf(animation));

@@ -14,9 +14,7 @@ namespace Game {
 
 namespace {
 
-Engine::Transform* AddMarker(Engine::GameObject& root, const char* name, Engine::Transform& parent,
-                             const Engine::Vector3& at) {
-    (void)root;
+Engine::Transform* AddMarker(const char* name, Engine::Transform& parent, const Engine::Vector3& at) {
     Engine::GameObject* marker = Engine::GameObject::Create(name, &parent);
     marker->GetTransform().SetLocalPosition(at);
     return &marker->GetTransform();
@@ -54,10 +52,10 @@ MonsterRig BuildMonsterRig(MonsterType type, MonsterSize size, Engine::Transform
     for (size_t i = 0; i < layout.Bones.size(); ++i)
         if (layout.Bones[i].Role == BoneRole::Body) body = bones[i];
 
-    rig.Head = AddMarker(*rig.Root, "HeadPoint", root, layout.HeadPoint);
-    rig.Muzzle = AddMarker(*rig.Root, "ShotPoint", root, layout.ShotPoint);
-    rig.GunMounts.push_back(AddMarker(*rig.Root, "GunMountL", *body, layout.GunMounts[0]));
-    rig.GunMounts.push_back(AddMarker(*rig.Root, "GunMountR", *body, layout.GunMounts[1]));
+    rig.Head = AddMarker("HeadPoint", root, layout.HeadPoint);
+    rig.Muzzle = AddMarker("ShotPoint", root, layout.ShotPoint);
+    rig.GunMounts.push_back(AddMarker("GunMountL", *body, layout.GunMounts[0]));
+    rig.GunMounts.push_back(AddMarker("GunMountR", *body, layout.GunMounts[1]));
 
     rig.ColliderRadius = layout.Radius;
     rig.Height = layout.Height;

@@ -159,7 +159,7 @@ void DrawMonster(Painter& p, const MonsterLook& look) {
     // Behind the body: wings, tail, petals.
     if (has(Feature::Wings))
         for (int side : {-1, 1})
-            p.Ellipse(bodyX + side * (bodyRx + 0.12f), bodyY - 0.08f, 0.16f, 0.08f, pal.Accent, side * -25.0f, ol, line);
+            p.Ellipse(bodyX + side * (bodyRx + 0.09f), bodyY - 0.08f, 0.13f, 0.07f, pal.Accent, side * -25.0f, ol, line);
     if (has(Feature::Tail) && look.Plan != BodyPlan::Crawler)
         p.Ellipse(bodyX + bodyRx * 0.9f, bodyY - 0.06f, 0.05f, 0.13f, pal.Body, 35.0f, ol, line);
     if (has(Feature::Stinger))

@@ -24,7 +24,7 @@ Engine::Bounds RigRenderer::WorldBounds() const {
     Engine::Bounds all;
     for (const Part& part : _parts) {
         Engine::Transform* bone = part.Bone.Get();
-        if (!bone) continue;
+        if (!bone || !bone->GetGameObject().ActiveInHierarchy()) continue;
         Engine::Bounds b = Engine::TransformBounds(part.Mesh->Bounds, bone->LocalToWorldMatrix());
         if (!any) all = b, any = true;
         else all.Encapsulate(b.Min()), all.Encapsulate(b.Max());

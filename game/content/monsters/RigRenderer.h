@@ -33,6 +33,7 @@ public:
     const std::vector<Part>& Parts() const { return _parts; }
 
     void Collect(Engine::RenderFrame& frame) override;
+    // The bounds of the parts it draws.
     Engine::Bounds WorldBounds() const override;
     void OnCloned(const Engine::CloneMap& map) override;
 

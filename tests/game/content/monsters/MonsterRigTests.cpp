@@ -126,9 +126,15 @@ TEST(MonsterRig, PartsAreNamedForTheClipsAndBuiltUnderTheParent) {
     EXPECT_NE(spider.Root->GetTransform().Find("Model/Leg3R"), nullptr); // four pairs
 }
 
-TEST(MonsterRig, RefusesATypeWithoutALookAndASizeOutOfRange) {
+TEST(MonsterRig, RigsAndClipsRefuseATypeWithoutALookAndValuesOutOfRange) {
     Engine::Runtime runtime;
     EXPECT_THROW(BuildMonsterRig(MonsterType::Unknown, MonsterSize::Small), std::invalid_argument);
     EXPECT_THROW(BuildMonsterRig(static_cast<MonsterType>(99), MonsterSize::Small), std::invalid_argument);
     EXPECT_THROW(BuildMonsterRig(MonsterType::Cat, static_cast<MonsterSize>(3)), std::invalid_argument);
+    EXPECT_THROW(BuildMonsterClip(MonsterType::Unknown, MonsterSize::Small, MonsterAnimationType::Idle),
+                 std::invalid_argument);
+    EXPECT_THROW(BuildMonsterClip(MonsterType::Cat, static_cast<MonsterSize>(3), MonsterAnimationType::Idle),
+                 std::invalid_argument);
+    EXPECT_THROW(BuildMonsterClip(MonsterType::Cat, MonsterSize::Small, static_cast<MonsterAnimationType>(9)),
+                 std::invalid_argument);
 }
