@@ -47,7 +47,7 @@ protected:
         picture = Engine::Texture2D::Load(path);
         std::ifstream log(logPath);
         std::string line;
-        const std::string marker = "[MonsterGallery] cell ";
+        const std::string marker = "[MonsterGalleryScene] cell ";
         while (std::getline(log, line)) {
             const size_t at = line.find(marker);
             if (at == std::string::npos) continue;

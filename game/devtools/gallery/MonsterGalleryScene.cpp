@@ -1,4 +1,4 @@
-#include "game/devtools/gallery/MonsterGallery.h"
+#include "game/devtools/gallery/MonsterGalleryScene.h"
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -32,13 +32,13 @@ constexpr float FacingYaw = 205.0f;
 
 } // namespace
 
-MonsterGallery& MonsterGallery::BuildScene() {
+MonsterGalleryScene& MonsterGalleryScene::BuildScene() {
     auto& render = Engine::RenderSettings::Current();
     render.Sky = Engine::SkyMode::SolidColor;
     render.Fog = false;
     render.AmbientLight = Engine::Color(0.55f, 0.55f, 0.6f, 1.0f);
 
-    Engine::GameObject* root = Engine::GameObject::Create("MonsterGallery");
+    Engine::GameObject* root = Engine::GameObject::Create("MonsterGalleryScene");
     // Built inactive, so that the gallery starts with its fields set.
     root->SetActive(false);
     auto* settings = root->AddComponent<SettingsContainer>();
@@ -51,23 +51,25 @@ MonsterGallery& MonsterGallery::BuildScene() {
     sun->GetTransform().SetEulerAngles(Engine::Vector3(35.0f, 20.0f, 0.0f));
     auto* light = sun->AddComponent<Engine::Light>();
     light->Intensity = 0.8f;
-    auto* gallery = root->AddComponent<MonsterGallery>();
+    auto* gallery = root->AddComponent<MonsterGalleryScene>();
     gallery->_settings = Engine::Handle<SettingsContainer>(settings);
     gallery->_camera = Engine::Handle<Engine::Camera>(camera);
     root->SetActive(true);
     return *gallery;
 }
 
-void MonsterGallery::Start() { StartCoroutine(BuildRoutine(Engine::Handle<MonsterGallery>(this))); }
+void MonsterGalleryScene::Start() { StartCoroutine(BuildRoutine(Engine::Handle<MonsterGalleryScene>(this))); }
 
-Engine::Routine MonsterGallery::BuildRoutine(Engine::Handle<MonsterGallery> self) {
+Engine::Routine MonsterGalleryScene::BuildRoutine(Engine::Handle<MonsterGalleryScene> self) {
     SettingsContainer* settings = self->_settings.Get();
-    if (!settings) throw std::logic_error("[MonsterGallery] No settings container.");
+    if (!settings) throw std::logic_error("[MonsterGalleryScene] No settings container.");
     MonsterContentRegistrar::Register(*settings);
     auto monsters = settings->Get<MonstersSettings>();
     auto projectiles = settings->Get<ProjectilesSettings>();
     auto orbs = settings->Get<OrbsSettings>();
-    if (!monsters || !projectiles || !orbs) throw std::logic_error("[MonsterGallery] The monster settings are missing.");
+    if (!monsters || !projectiles || !orbs) {
+        throw std::logic_error("[MonsterGalleryScene] The monster settings are missing.");
+    }
     const auto designs = AllMonsterDesigns(*monsters);
 
     std::vector<ILoadableAsset*> assets;
@@ -109,7 +111,7 @@ Engine::Routine MonsterGallery::BuildRoutine(Engine::Handle<MonsterGallery> self
     self->_isReady = true;
 }
 
-void MonsterGallery::Layout() {
+void MonsterGalleryScene::Layout() {
     Engine::Camera* camera = _camera.Get();
     if (!camera || _cells.empty()) return;
     // One scale for all: a cell fits the tallest evolution.
@@ -148,13 +150,13 @@ void MonsterGallery::Layout() {
         const Engine::Vector3 a = camera->WorldToScreenPoint(cell.WorldMin);
         const Engine::Vector3 b = camera->WorldToScreenPoint(cell.WorldMax);
         char line[160];
-        std::snprintf(line, sizeof line, "[MonsterGallery] cell %s %s %.1f %.1f %.1f %.1f", ToString(cell.Type).c_str(),
+        std::snprintf(line, sizeof line, "[MonsterGalleryScene] cell %s %s %.1f %.1f %.1f %.1f", ToString(cell.Type).c_str(),
                       ToString(cell.Size).c_str(), a.x, a.y, b.x, b.y);
         Engine::Log::Info(line);
     }
 }
 
-void MonsterGallery::Update() {
+void MonsterGalleryScene::Update() {
     if (!_isReady) return;
     if (++_clipFrames < ClipFrames) return;
     _clipFrames = 0;

@@ -25,8 +25,8 @@ class SettingsContainer;
 // their six clips: the developers' look at the whole collection. It registers the monster
 // content from the settings, loads every design's assets, builds the evolutions through the
 // monsters factory and frames them with its camera; each cell's rectangle on screen is logged
-// ("[MonsterGallery] cell <Type> <Size> x0 y0 x1 y1", pixels from the lower left).
-class MonsterGallery : public Engine::Behaviour<MonsterGallery> {
+// ("[MonsterGalleryScene] cell <Type> <Size> x0 y0 x1 y1", pixels from the lower left).
+class MonsterGalleryScene : public Engine::Behaviour<MonsterGalleryScene> {
 public:
     // Each clip shows for this many frames (counted in frames, so a screenshot after N frames
     // always catches the same clip, whatever the clock).
@@ -49,21 +49,21 @@ public:
     Engine::Handle<SettingsContainer> _settings;
     Engine::Handle<Engine::Camera> _camera;
 
-    MonsterGallery() = default;
-    MonsterGallery(const MonsterGallery&) = delete;
+    MonsterGalleryScene() = default;
+    MonsterGalleryScene(const MonsterGalleryScene&) = delete;
 
     bool IsReady() const { return _isReady; }
     const std::vector<Cell>& Cells() const { return _cells; }
     AnimationTrigger CurrentClip() const { return ClipCycle[_clipIndex]; }
 
     // The scene: the settings, the camera and light, and the gallery.
-    static MonsterGallery& BuildScene();
+    static MonsterGalleryScene& BuildScene();
 
     void Start() override;
     void Update() override;
 
 private:
-    static Engine::Routine BuildRoutine(Engine::Handle<MonsterGallery> self);
+    static Engine::Routine BuildRoutine(Engine::Handle<MonsterGalleryScene> self);
     void Layout();
 
     std::unique_ptr<MonstersFactory> _factory;
