@@ -13,7 +13,7 @@
 #include "engine/resources/Wav.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/bullets/BulletEffects.h"
-#include "game/content/bullets/CombatLayers.h"
+#include "game/run/pools/CombatLayers.h"
 #include "game/content/bullets/HitSound.h"
 #include "game/run/pools/Bullet.h"
 #include "game/run/pools/BulletPool.h"

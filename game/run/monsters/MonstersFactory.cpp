@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/run/monsters/MonsterEvolutionView.h"
-#include "game/run/monsters/MonsterLayers.h"
+#include "game/run/pools/CombatLayers.h"
 #include "game/run/monsters/MonsterMarkers.h"
 #include "game/run/monsters/MonsterView.h"
 #include "game/run/monsters/OrbView.h"
@@ -143,7 +143,8 @@ MonsterDataPtr MonstersFactory::CreateMonsterData(MonsterType type, MonsterCateg
         orb->Initialize(_orbsSettings->GetData(data.OrbitType));
         view->SetOrb(orb);
     }
-    SetLayerOfTree(*object, MonsterLayers::Of(category));
+    CombatLayers::Configure();
+    SetLayerOfTree(*object, category == MonsterCategory::Good ? CombatLayers::GoodMonsters : CombatLayers::BadMonsters);
     return std::make_shared<MonsterData>(type, view, std::make_shared<MonsterModel>(type));
 }
 

@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
-#include "game/content/bullets/CombatLayers.h"
+#include "game/run/pools/CombatLayers.h"
 #include "game/content/bullets/HitSound.h"
 #include "game/content/main/MainScene.h"
 #include "game/run/pools/Bullet.h"

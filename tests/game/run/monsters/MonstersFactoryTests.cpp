@@ -1,5 +1,5 @@
 #include "engine/scene/LayerMask.h"
-#include "game/run/monsters/MonsterLayers.h"
+#include "game/run/pools/CombatLayers.h"
 #include "tests/game/run/monsters/StandInMonsters.h"
 
 #include <functional>
@@ -45,8 +45,8 @@ TEST_F(MonstersFactoryTest, BuildsAGoodMonsterWithThreeEvolutionsProjectileAndOr
     EXPECT_EQ(view->GetGameObject().Name(), "Bat");
     EXPECT_EQ(view->GetTransform().Parent(), factory->GoodLayer());
     EXPECT_EQ(factory->GoodLayer()->GetGameObject().Name(), MonstersFactory::GoodLayerName);
-    EXPECT_TRUE(AllOnLayer(view->GetGameObject(), MonsterLayers::Good()));
-    EXPECT_EQ(Engine::LayerMask::LayerToName(MonsterLayers::Good()), "GoodMonsters");
+    EXPECT_TRUE(AllOnLayer(view->GetGameObject(), CombatLayers::GoodMonsters));
+    EXPECT_EQ(Engine::LayerMask::LayerToName(CombatLayers::GoodMonsters), "GoodMonsters");
 
     const MonsterSettingsData& design = monsters->GetMonsterData(MonsterType::Bat);
     for (MonsterSize size : StandIn::Sizes) {
@@ -73,7 +73,7 @@ TEST_F(MonstersFactoryTest, BuildsAnEnemyUnderTheBadRootWithoutAnOrb) {
     auto* view = dynamic_cast<MonsterView*>(data->View());
     EXPECT_EQ(view->GetTransform().Parent(), &bad->GetTransform());
     EXPECT_EQ(view->Orb(), nullptr);
-    EXPECT_TRUE(AllOnLayer(view->GetGameObject(), MonsterLayers::Bad()));
+    EXPECT_TRUE(AllOnLayer(view->GetGameObject(), CombatLayers::BadMonsters));
     MonsterEvolutionView* boss = factory->CreateBossView(MonsterType::Cat, host->GetTransform());
     EXPECT_EQ(boss->GetGameObject().Name(),
               monsters->GetMonsterData(MonsterType::Cat).GetEvolutionData(MonsterSize::Large)->PrefabReference().AssetName());

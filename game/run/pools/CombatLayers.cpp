@@ -1,4 +1,4 @@
-#include "game/content/bullets/CombatLayers.h"
+#include "game/run/pools/CombatLayers.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/LayerMask.h"
