@@ -26,7 +26,7 @@ public:
         if (!text) return nullptr;
         auto data = std::make_unique<T>();
         try {
-            Engine::FromJsonText(*text, *data);
+            Engine::FromJson(Engine::ParseJson(*text, key), *data);
         } catch (const std::exception& e) {
             ReportLoadFailure(key, *text, e.what());
             return nullptr;

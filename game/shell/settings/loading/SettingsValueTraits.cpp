@@ -11,9 +11,7 @@ namespace Game::Settings {
 
 namespace ReaderDetail {
 std::string Shown(const Engine::Json& json) {
-    std::string shown = json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    return std::string(json.type_name()) + " " + shown;
+    return std::string(json.type_name()) + " " + Engine::JsonDetail::Excerpt(json);
 }
 std::string ShortTypeName(const std::type_info& type) {
     std::string name = Engine::Type::Demangle(type);
