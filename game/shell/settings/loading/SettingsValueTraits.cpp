@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string_view>
 
 namespace Game::Settings {
 
@@ -13,6 +14,33 @@ namespace ReaderDetail {
 std::string Shown(const Engine::Json& json) {
     return std::string(json.type_name()) + " " + Engine::JsonDetail::Excerpt(json);
 }
+namespace {
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+} // namespace
+
+const char* NonNegativeKind(const std::string& field) {
+    std::string_view key(field);
+    if (auto dot = key.rfind('.'); dot != std::string_view::npos) key = key.substr(dot + 1);
+    // An element of an array of numbers is not a named duration or speed.
+    if (key.find('[') != std::string_view::npos) return nullptr;
+    if (key.find("Duration") != std::string_view::npos) return "a duration";
+    for (std::string_view end : {"Delay", "Time", "Timeout", "Interval", "Lifetime", "Cooldown", "InSeconds"}) {
+        // "Time" alone is an editor slider value, not a length of time.
+        if (EndsWith(key, end) && key.size() > end.size()) return "a duration";
+    }
+    if (key.find("RotationSpeed") != std::string_view::npos) return nullptr;
+    for (std::string_view end : {"Speed", "SpeedX", "SpeedY", "SpeedZ"}) {
+        if (EndsWith(key, end)) return "a speed";
+    }
+    return nullptr;
+}
+
+std::string NegativeMessage(const char* kind, const Engine::Json& json) {
+    return std::string(kind) + " must not be negative, got " + Engine::JsonDetail::Excerpt(json);
+}
+
 std::string ShortTypeName(const std::type_info& type) {
     std::string name = Engine::Type::Demangle(type);
     auto colon = name.rfind("::");
@@ -45,6 +73,23 @@ void ReadKey(SettingsReader& reader, const Engine::Json& json, const char* key, 
     reader.Read(*found, target, SettingsReader::Join(field, key));
 }
 
+// A range is refused when its Min is above its Max, and, for a range of durations or speeds,
+// when its Min is negative.
+template <class N>
+void CheckRange(SettingsReader& reader, const Engine::Json& json, N min, N max, const std::string& field) {
+    if (min > max) {
+        reader.Error(field, "Min " + Engine::ToJson(min).dump() + " is above Max " + Engine::ToJson(max).dump());
+        return;
+    }
+    if (min < 0) {
+        if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
+            auto found = json.find("Min");
+            reader.Error(SettingsReader::Join(field, "Min"),
+                         ReaderDetail::NegativeMessage(kind, found != json.end() ? *found : Engine::Json(min)));
+        }
+    }
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -65,6 +110,12 @@ void SettingsTraits<float>::Read(SettingsReader& reader, const Engine::Json& jso
         reader.Error(field, "number out of range: " + ReaderDetail::Shown(json));
         return;
     }
+    if (v < 0) {
+        if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
+            reader.Error(field, ReaderDetail::NegativeMessage(kind, json));
+            return;
+        }
+    }
     value = static_cast<float>(v);
 }
 
@@ -79,6 +130,12 @@ void SettingsTraits<double>::Read(SettingsReader& reader, const Engine::Json& js
         reader.Error(field, "number out of range: " + ReaderDetail::Shown(json));
         return;
     }
+    if (v < 0) {
+        if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
+            reader.Error(field, ReaderDetail::NegativeMessage(kind, json));
+            return;
+        }
+    }
     value = v;
 }
 
@@ -87,16 +144,22 @@ void SettingsTraits<Corvane::DataTypes::FloatRange>::Read(SettingsReader& reader
                                                           const std::string& field) {
     if (!RequireObject(reader, json, field)) return;
     WarnUnknown(reader, json, field, {"Min", "Max"});
-    ReadKey(reader, json, "Min", value.Min, field);
-    ReadKey(reader, json, "Max", value.Max, field);
+    auto read = value;
+    ReadKey(reader, json, "Min", read.Min, field);
+    ReadKey(reader, json, "Max", read.Max, field);
+    CheckRange(reader, json, read.Min, read.Max, field);
+    value = read;
 }
 
 void SettingsTraits<Corvane::DataTypes::IntRange>::Read(SettingsReader& reader, const Engine::Json& json,
                                                         Corvane::DataTypes::IntRange& value, const std::string& field) {
     if (!RequireObject(reader, json, field)) return;
     WarnUnknown(reader, json, field, {"Min", "Max"});
-    ReadKey(reader, json, "Min", value.Min, field);
-    ReadKey(reader, json, "Max", value.Max, field);
+    auto read = value;
+    ReadKey(reader, json, "Min", read.Min, field);
+    ReadKey(reader, json, "Max", read.Max, field);
+    CheckRange(reader, json, read.Min, read.Max, field);
+    value = read;
 }
 
 namespace {
