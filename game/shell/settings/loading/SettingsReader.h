@@ -78,7 +78,7 @@ std::string Shown(const Engine::Json& json);
 // What a number authored under this field path is when its sign has a meaning: "a duration"
 // (names containing "Duration", or ending in "Delay", "Time", "Timeout", "Interval", "Lifetime",
 // "Cooldown" or "InSeconds") or "a speed" (names ending in "Speed" or "SpeedX/Y/Z", except
-// rotation speeds, whose sign is a direction); null for any other field. A negative value of such
+// rotation and rays speeds, whose sign is a direction); null for any other field. A negative value of such
 // a field is refused. content/settings/README.md lists the fields this covers.
 const char* NonNegativeKind(const std::string& field);
 // The error for a negative value of such a field.

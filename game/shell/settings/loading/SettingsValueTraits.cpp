@@ -30,7 +30,8 @@ const char* NonNegativeKind(const std::string& field) {
         // "Time" alone is an editor slider value, not a length of time.
         if (EndsWith(key, end) && key.size() > end.size()) return "a duration";
     }
-    if (key.find("RotationSpeed") != std::string_view::npos) return nullptr;
+    // Rotation speeds (and the rays, which rotate) turn either way: their sign is a direction.
+    if (key.find("RotationSpeed") != std::string_view::npos || key.rfind("Rays", 0) == 0) return nullptr;
     for (std::string_view end : {"Speed", "SpeedX", "SpeedY", "SpeedZ"}) {
         if (EndsWith(key, end)) return "a speed";
     }
@@ -75,19 +76,29 @@ void ReadKey(SettingsReader& reader, const Engine::Json& json, const char* key, 
 
 // A range is refused when its Min is above its Max, and, for a range of durations or speeds,
 // when its Min is negative.
+// The authored text of a range end, or its value when it was not authored.
 template <class N>
-void CheckRange(SettingsReader& reader, const Engine::Json& json, N min, N max, const std::string& field) {
+std::string EndShown(const Engine::Json& json, const char* key, N value) {
+    auto found = json.find(key);
+    return found != json.end() && !found->is_null() ? Engine::JsonDetail::Excerpt(*found) : Engine::ToJson(value).dump();
+}
+
+// True when the range may be used; false (with the error) when it is refused.
+template <class N>
+bool CheckRange(SettingsReader& reader, const Engine::Json& json, N min, N max, const std::string& field) {
     if (min > max) {
-        reader.Error(field, "Min " + Engine::ToJson(min).dump() + " is above Max " + Engine::ToJson(max).dump());
-        return;
+        reader.Error(field, "Min " + EndShown(json, "Min", min) + " is above Max " + EndShown(json, "Max", max));
+        return false;
     }
     if (min < 0) {
         if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
             auto found = json.find("Min");
             reader.Error(SettingsReader::Join(field, "Min"),
                          ReaderDetail::NegativeMessage(kind, found != json.end() ? *found : Engine::Json(min)));
+            return false;
         }
     }
+    return true;
 }
 
 int HexDigit(char c) {
@@ -147,8 +158,7 @@ void SettingsTraits<Corvane::DataTypes::FloatRange>::Read(SettingsReader& reader
     auto read = value;
     ReadKey(reader, json, "Min", read.Min, field);
     ReadKey(reader, json, "Max", read.Max, field);
-    CheckRange(reader, json, read.Min, read.Max, field);
-    value = read;
+    if (CheckRange(reader, json, read.Min, read.Max, field)) value = read;
 }
 
 void SettingsTraits<Corvane::DataTypes::IntRange>::Read(SettingsReader& reader, const Engine::Json& json,
@@ -158,8 +168,7 @@ void SettingsTraits<Corvane::DataTypes::IntRange>::Read(SettingsReader& reader, 
     auto read = value;
     ReadKey(reader, json, "Min", read.Min, field);
     ReadKey(reader, json, "Max", read.Max, field);
-    CheckRange(reader, json, read.Min, read.Max, field);
-    value = read;
+    if (CheckRange(reader, json, read.Min, read.Max, field)) value = read;
 }
 
 namespace {
