@@ -51,14 +51,14 @@ std::vector<std::string> FolderSettingsSource::ListFiles(const std::string& fold
 std::string FolderSettingsSource::Describe() const { return _root.string(); }
 
 std::string FolderSettingsSource::Unavailable() const {
+    // Said after the folder's own name (Describe), so the path is not repeated.
     std::error_code error;
     const auto status = std::filesystem::status(_root, error);
-    if (error && error != std::errc::no_such_file_or_directory)
-        return "the content folder \"" + _root.string() + "\" cannot be read: " + error.message();
-    if (!std::filesystem::exists(status)) return "the content folder \"" + _root.string() + "\" is missing";
-    if (!std::filesystem::is_directory(status)) return "the content folder \"" + _root.string() + "\" is not a folder";
+    if (error && error != std::errc::no_such_file_or_directory) return "the content folder cannot be read: " + error.message();
+    if (!std::filesystem::exists(status)) return "the content folder is missing";
+    if (!std::filesystem::is_directory(status)) return "the content folder is not a folder";
     std::filesystem::directory_iterator probe(_root, error);
-    if (error) return "the content folder \"" + _root.string() + "\" cannot be read: " + error.message();
+    if (error) return "the content folder cannot be read: " + error.message();
     return {};
 }
 

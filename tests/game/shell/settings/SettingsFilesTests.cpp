@@ -64,14 +64,13 @@ TEST_F(SettingsFilesTest, AMissingOrUnusableContentFolderIsOneErrorNamingIt) {
         std::filesystem::path Root;
         std::string Message;
     };
-    for (const Case& c : {Case{Content / "absent", "the content folder \"" + (Content / "absent").string() + "\" is missing"},
-                          Case{Content / "plain-file",
-                               "the content folder \"" + (Content / "plain-file").string() + "\" is not a folder"}}) {
+    for (const Case& c : {Case{Content / "absent", (Content / "absent").string() + ": the content folder is missing"},
+                          Case{Content / "plain-file", (Content / "plain-file").string() + ": the content folder is not a folder"}}) {
         bool thrown = false;
         auto report = Load(c.Root, thrown);
         EXPECT_TRUE(thrown);
         ASSERT_EQ(report.Issues().size(), 1u) << report.ErrorText();
-        EXPECT_EQ(report.Issues()[0].Message, c.Message);
+        EXPECT_EQ(report.Issues()[0].Text(), c.Message);
     }
 }
 
