@@ -1,27 +1,81 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace Engine {
 
-Json ParseJson(std::string_view text) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        throw JsonError(e.what());
-    }
-}
-
 namespace JsonDetail {
 
 const char* KindName(const Json& json) { return json.type_name(); }
 
+namespace {
+
+// Writes at most a little past `limit` characters of the value. Every array or object adds a
+// bracket before its items, so the nesting walked is bounded by the limit too.
+void WriteExcerpt(const Json& json, std::string& out, size_t limit);
+
+void WriteStringExcerpt(std::string_view text, std::string& out, size_t limit) {
+    const size_t room = limit + 1 - std::min(out.size(), limit + 1);
+    const bool cut = text.size() > room;
+    Json piece(std::string(text.substr(0, room)));
+    std::string escaped = piece.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (cut) escaped.pop_back(); // an unfinished string has no closing quote
+    out += escaped;
+}
+
+void WriteExcerpt(const Json& json, std::string& out, size_t limit) {
+    if (out.size() > limit) return;
+    if (json.is_object()) {
+        out += '{';
+        bool first = true;
+        for (auto it = json.begin(); it != json.end() && out.size() <= limit; ++it) {
+            if (!first) out += ',';
+            first = false;
+            WriteStringExcerpt(it.key(), out, limit);
+            if (out.size() > limit) return;
+            out += ':';
+            WriteExcerpt(it.value(), out, limit);
+        }
+        out += '}';
+    } else if (json.is_array()) {
+        out += '[';
+        bool first = true;
+        for (auto it = json.begin(); it != json.end() && out.size() <= limit; ++it) {
+            if (!first) out += ',';
+            first = false;
+            WriteExcerpt(*it, out, limit);
+        }
+        out += ']';
+    } else if (json.is_string()) {
+        WriteStringExcerpt(json.get_ref<const std::string&>(), out, limit);
+    } else {
+        out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+} // namespace
+
+std::string Excerpt(const Json& json, size_t limit) {
+    if (limit < 4) limit = 4;
+    std::string out;
+    WriteExcerpt(json, out, limit);
+    if (out.size() > limit) out = out.substr(0, limit - 3) + "...";
+    return out;
+}
+
+std::string QuotedExcerpt(std::string_view text, size_t limit) {
+    if (limit < 6) limit = 6;
+    std::string out;
+    WriteStringExcerpt(text, out, limit);
+    if (out.size() > limit) out = out.substr(0, limit - 4) + "...\"";
+    return out;
+}
+
 void Mismatch(const char* expected, const Json& json) {
-    std::string shown = json.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    throw JsonError(std::string("expected ") + expected + ", got " + KindName(json) + " " + shown);
+    throw JsonError(std::string("expected ") + expected + ", got " + KindName(json) + " " + Excerpt(json));
 }
 
 double FloatToJsonNumber(float value) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/json/JsonObjectMap.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -19,8 +21,9 @@
 namespace Engine {
 
 // JSON documents keep their keys in insertion order, so a record comes out in the order
-// its fields are declared.
-using Json = nlohmann::ordered_json;
+// its fields are declared; an index beside the ordered entries keeps key lookups O(1), so
+// reading or writing an object of n keys is O(n).
+using Json = nlohmann::basic_json<JsonObjectMap>;
 
 // Malformed JSON text, or a value of the wrong kind for a field (the message names the field).
 class JsonError : public std::runtime_error {
@@ -69,7 +72,16 @@ std::string ToJsonText(const T& value, int indent = -1) {
     return ToJson(value).dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-Json ParseJson(std::string_view text); // throws JsonError
+// The one way JSON from outside (stored documents, settings, levels, remote overrides) becomes
+// a document. Malformed text, and arrays or objects nested deeper than ReadLimits::JsonDepth,
+// throw JsonError; the depth is checked while parsing, so nothing ever walks a deeper document.
+// A key that appears twice in one object is reported to `onDuplicateKey` with the path of its
+// object ("entries", "_presets[2]"; empty at the top) and the last value wins.
+using JsonDuplicateKeyHandler = std::function<void(const std::string& path, const std::string& key)>;
+Json ParseJson(std::string_view text, const JsonDuplicateKeyHandler& onDuplicateKey);
+// As above; a duplicate key is logged as a warning that names `source` (a file or stored key).
+Json ParseJson(std::string_view text, std::string_view source);
+Json ParseJson(std::string_view text);
 
 // Reads the text into an existing value: keys that are absent keep the value's current fields.
 template <typename T>
@@ -88,6 +100,11 @@ T ParseJsonText(std::string_view text) {
 namespace JsonDetail {
 
 const char* KindName(const Json& json);
+// The value's compact text cut to at most `limit` characters ("..." at the end when cut). Only
+// what is shown is ever written, so a huge or deeply nested value costs no more than its excerpt.
+std::string Excerpt(const Json& json, size_t limit = 40);
+// A key or string shown in a message: quoted, escaped, at most `limit` characters.
+std::string QuotedExcerpt(std::string_view text, size_t limit = 60);
 [[noreturn]] void Mismatch(const char* expected, const Json& json);
 // A float written through its shortest decimal text, so 0.1f is stored as 0.1.
 double FloatToJsonNumber(float value);

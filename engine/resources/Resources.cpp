@@ -1,6 +1,8 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/ReadLimits.h"
+#include "engine/files/RegularFile.h"
 #include "engine/json/Json.h"
 #include "engine/resources/Wav.h"
 #include "engine/app/StartupHooks.h"
@@ -9,7 +11,6 @@
 
 #include <cstdlib>
 #include <cxxabi.h>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -87,7 +88,8 @@ void AddBuiltInLoaders(State& state) {
               });
     AddLoader(state, typeid(Json), {".json"}, [](std::span<const uint8_t> bytes, std::string& error) -> AnyPtr {
         try {
-            return std::make_shared<Json>(ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+            return std::make_shared<Json>(
+                ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "Resources"));
         } catch (const JsonError& e) {
             error = e.what();
             return nullptr;
@@ -133,23 +135,9 @@ std::filesystem::path ContentDirectoryLocked(State& state) {
     return state.ContentDirectory ? *state.ContentDirectory : DefaultContentDirectory();
 }
 
-bool ReadBytes(const std::filesystem::path& file, std::vector<uint8_t>& bytes, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read the file";
-        return false;
-    }
-    return true;
-}
-
-bool IsRegularFile(const std::filesystem::path& file) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(file, error);
+// JSON content (settings, levels) has a tighter cap than images and sounds.
+size_t ReadCapFor(const std::filesystem::path& file) {
+    return file.extension() == ".json" ? ReadLimits::SettingsFileBytes : ReadLimits::ContentFileBytes;
 }
 
 // Loads `path` (already normal) as the given type; logs and gives nothing when it cannot.
@@ -202,17 +190,22 @@ AnyPtr LoadLocked(State& state, std::type_index type, const std::string& typeNam
             if (!extension.empty() && ext == extension) candidates.push_back(root / path);
         for (const auto& ext : it->second.Extensions) candidates.push_back(root / (path + ext));
         for (const auto& file : candidates) {
-            if (!IsRegularFile(file)) continue;
-            std::vector<uint8_t> bytes;
+            std::string bytes;
+            const size_t cap = ReadCapFor(file);
+            const FileReadResult read = ReadRegularFile(file.string(), bytes, cap);
+            if (read.Status == FileReadStatus::Missing) continue;
             std::string error;
             AnyPtr asset;
-            if (ReadBytes(file, bytes, error)) {
+            if (read.Ok()) {
                 LoadFunc load = it->second.Load;
                 try {
-                    asset = load(bytes, error);
+                    asset = load(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                                 error);
                 } catch (const std::exception& e) {
                     error = e.what();
                 }
+            } else {
+                error = read.Describe(cap);
             }
             if (!asset) {
                 Log::Error("Cannot load resource \"" + path + "\" from \"" + file.string() + "\": " +

@@ -1,6 +1,11 @@
 #include "engine/storage/FileOperations.h"
 
+#include "engine/files/ReadLimits.h"
+#include "engine/files/RegularFile.h"
+
 #include <cerrno>
+#include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -9,28 +14,24 @@
 namespace Engine {
 
 int FileOperations::ReadFile(const std::string& path, std::string& contents) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return EISDIR;
+    const FileReadResult result = ReadRegularFile(path, contents, ReadLimits::StoredDocumentBytes);
+    switch (result.Status) {
+    case FileReadStatus::Read: return 0;
+    case FileReadStatus::Missing: return ENOENT;
+    case FileReadStatus::NotRegular: return std::string_view(result.Kind ? result.Kind : "") == "a folder" ? EISDIR : ESPIPE;
+    case FileReadStatus::TooLarge: return EFBIG;
+    case FileReadStatus::Failed: return result.Error != 0 ? result.Error : EIO;
     }
-    contents.clear();
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            return error;
-        }
-        if (n == 0) break;
-        contents.append(buffer, static_cast<size_t>(n));
+    return EIO;
+}
+
+std::string DescribeReadError(int error) {
+    switch (error) {
+    case EISDIR: return "a folder, not a file";
+    case ESPIPE: return "a pipe, socket or device, not a regular file";
+    case EFBIG: return "larger than the cap of " + std::to_string(ReadLimits::StoredDocumentBytes) + " bytes";
+    default: return std::strerror(error);
     }
-    ::close(fd);
-    return 0;
 }
 
 int FileOperations::OpenForWrite(const std::string& path, int& descriptor) {

@@ -15,7 +15,9 @@ class FileOperations {
 public:
     virtual ~FileOperations() = default;
 
-    // The whole file; ENOENT when it does not exist.
+    // The whole file, read only when it is a regular file of at most ReadLimits::StoredDocumentBytes:
+    // ENOENT when it does not exist, EISDIR for a folder, ESPIPE for a pipe, socket or device
+    // (never opened in a way that could block), EFBIG when larger than the cap.
     virtual int ReadFile(const std::string& path, std::string& contents);
     // Creates or truncates the file for writing.
     virtual int OpenForWrite(const std::string& path, int& descriptor);
@@ -67,5 +69,8 @@ private:
 };
 
 const char* ToString(FileOperation operation);
+
+// The reason for an errno from FileOperations::ReadFile, in words a log reader understands.
+std::string DescribeReadError(int error);
 
 } // namespace Engine

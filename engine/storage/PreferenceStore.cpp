@@ -1,6 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/ReadLimits.h"
 #include "engine/json/Json.h"
 
 #include <chrono>
@@ -71,7 +72,8 @@ std::optional<std::map<std::string, PreferenceStore::Value, std::less<>>> Prefer
                                                                                                  std::string& error) {
     Json document;
     try {
-        document = ParseJson(text);
+        // A key written twice is a sign of damage too, but its last value is still the one to keep.
+        document = ParseJson(text, "Preferences");
     } catch (const JsonError& e) {
         error = e.what();
         return std::nullopt;
@@ -136,7 +138,7 @@ void PreferenceStore::Load() {
     if (error == ENOENT) return;
     std::string reason;
     if (error != 0) {
-        reason = ErrorText(error);
+        reason = DescribeReadError(error);
     } else {
         auto parsed = Parse(text, reason);
         if (parsed) {
@@ -262,6 +264,13 @@ bool PreferenceStore::Save() {
 
     const std::string temporary = path + ".tmp";
     const std::string text = Serialize(_entries);
+    // A file over the cap would be refused as damaged at the next start: keep the old one.
+    if (text.size() > ReadLimits::StoredDocumentBytes) {
+        Log::Error("Preferences: not saved: \"" + path + "\" would be " + std::to_string(text.size()) +
+                   " bytes, over the cap of " + std::to_string(ReadLimits::StoredDocumentBytes) +
+                   "; the previous file is kept");
+        return false;
+    }
     int descriptor = -1;
     if (int error = _files->OpenForWrite(temporary, descriptor)) return fail(FileOperation::Open, error);
     auto abandon = [&](FileOperation step, int error, bool open) {

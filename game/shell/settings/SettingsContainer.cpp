@@ -13,7 +13,9 @@ void SettingsContainer::Load(const Settings::ISettingsSource& source) { Load(sou
 void SettingsContainer::Load(const Settings::ISettingsSource& source, const Settings::SettingsCatalogue& catalogue) {
     Settings::SettingsReport report;
     std::vector<Engine::AnyRef> objects = Settings::SettingsLoader::Load(catalogue, source, report);
-    if (&catalogue == &GameSettingsCatalogue()) CheckGameSettings(objects, report);
+    // No objects at all when the source could not be read: there is nothing to check across.
+    if (&catalogue == &GameSettingsCatalogue() && objects.size() == catalogue.Entries().size())
+        CheckGameSettings(objects, report);
     report.Log();
     if (report.HasErrors()) throw Settings::SettingsError(std::move(report));
     _settings = std::move(objects);

@@ -72,7 +72,7 @@ void MonstersStateModel::LoadState() {
     if (!text) return;
     Engine::Json root;
     try {
-        root = Engine::ParseJson(*text);
+        root = Engine::ParseJson(*text, MonstersStateKey);
         if (!root.is_object()) throw Engine::JsonError(std::string("expected an object, got ") + Engine::JsonDetail::KindName(root));
     } catch (const std::exception& e) {
         StorageUtil::ReportLoadFailure(MonstersStateKey, *text, e.what());

@@ -66,7 +66,7 @@ private:
         if (!text) return nullptr;
         std::vector<Engine::JsonFieldIssue> issues;
         try {
-            Engine::ReadJsonFieldByField(Engine::ParseJson(*text), *data, issues);
+            Engine::ReadJsonFieldByField(Engine::ParseJson(*text, key), *data, issues);
         } catch (const std::exception& e) {
             ReportLoadFailure(key, *text, e.what());
             return nullptr;

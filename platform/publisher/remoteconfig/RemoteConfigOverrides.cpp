@@ -1,10 +1,10 @@
 #include "platform/publisher/remoteconfig/RemoteConfigOverrides.h"
 
+#include "engine/files/RegularFile.h"
 #include "engine/storage/PlayerPrefs.h"
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace Zentrio {
@@ -27,7 +27,11 @@ RemoteConfigOverrides RemoteConfigOverrides::Parse(std::string_view text) {
     }
     Engine::Json root;
     try {
-        root = Engine::ParseJson(text);
+        root = Engine::ParseJson(text, [&](const std::string& path, const std::string& key) {
+            result.Problems.push_back("duplicate key " + Engine::JsonDetail::QuotedExcerpt(key) +
+                                      (path.empty() ? std::string() : " in " + Engine::JsonDetail::QuotedExcerpt(path)) +
+                                      "; the last one is used");
+        });
     } catch (const std::exception& e) {
         result.Problems.push_back(std::string("not valid JSON: ") + e.what());
         return result;
@@ -59,24 +63,14 @@ RemoteConfigOverrides RemoteConfigOverrides::Parse(std::string_view text) {
 
 RemoteConfigOverrides RemoteConfigOverrides::LoadFromDataFolder() {
     const std::filesystem::path path = Engine::PlayerPrefs::DataDirectory() / FileName;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {};
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
+    std::string text;
+    const Engine::FileReadResult read = Engine::ReadRegularFile(path.string(), text, MaxFileBytes);
+    if (read.Status == Engine::FileReadStatus::Missing) return {};
+    if (!read.Ok()) {
         RemoteConfigOverrides result;
-        result.Problems.push_back("the file cannot be read: " + error.message());
-        return result;
-    }
-    if (size > MaxFileBytes) {
-        RemoteConfigOverrides result;
-        result.Problems.push_back("the file is larger than " + std::to_string(MaxFileBytes) + " bytes");
-        return result;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text(static_cast<size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-        RemoteConfigOverrides result;
-        result.Problems.push_back("the file cannot be read");
+        result.Problems.push_back(read.Status == Engine::FileReadStatus::TooLarge
+                                      ? "the file is larger than " + std::to_string(MaxFileBytes) + " bytes"
+                                      : "the file cannot be read: " + read.Describe(MaxFileBytes));
         return result;
     }
     return Parse(text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/files/ReadLimits.h"
+
 #include "engine/json/Json.h"
 
 #include <cstddef>
@@ -16,7 +18,7 @@ namespace Zentrio {
 // scalars is reported and skipped, never trusted.
 struct RemoteConfigOverrides {
     static constexpr const char* FileName = "remote_config.json";
-    static constexpr size_t MaxFileBytes = 64 * 1024;
+    static constexpr size_t MaxFileBytes = Engine::ReadLimits::RemoteConfigBytes;
     static constexpr size_t MaxKeyLength = 128;
     static constexpr size_t MaxStringLength = 4096;
     static constexpr size_t MaxEntries = 256;

@@ -1,3 +1,4 @@
+#include "engine/files/ReadLimits.h"
 #include "engine/resources/Resources.h"
 
 #include "engine/app/Runtime.h"
@@ -6,6 +7,8 @@
 #include "engine/resources/Wav.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <stb_image_write.h>
 
 #include <filesystem>
@@ -65,6 +68,31 @@ TEST_F(ResourcesTest, LoadsFilesByPathWithOrWithoutExtension) {
     ASSERT_TRUE(json);
     EXPECT_EQ((*json)["road"].size(), 3u);
     EXPECT_EQ(Resources::Load<TextAsset>("./Levels//level1.json")->Text, R"({"road":[1,2,3]})");
+}
+
+// Odd files in the content folder are errors naming them, found at once: a pipe or a device is
+// never read, a file over its cap never loaded, a JSON document nested too deep never walked.
+TEST_F(ResourcesTest, OddOversizedOrTooDeepFilesAreErrorsNamingThem) {
+    const fs::path content = _root / "content";
+    ASSERT_EQ(::mkfifo((content / "Pipe.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", content / "Zero.json");
+    { std::ofstream create(content / "Big.json"); }
+    fs::resize_file(content / "Big.json", ReadLimits::SettingsFileBytes + 1);
+    Write("Deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    struct Case {
+        const char* Path;
+        std::string Reason;
+    };
+    for (const Case& c : {Case{"Pipe", "not a regular file (a pipe)"}, Case{"Zero", "not a regular file (a device)"},
+                          Case{"Big", "larger than 8388608 bytes"},
+                          Case{"Deep", "arrays and objects are nested deeper than 64 levels"}}) {
+        _log.Clear();
+        EXPECT_FALSE(Resources::Load<Json>(c.Path)) << c.Path;
+        const std::string file = (content / (std::string(c.Path) + ".json")).string();
+        EXPECT_TRUE(_log.Contains(LogType::Error, "Cannot load resource \"" + std::string(c.Path) + "\" from \"" + file +
+                                                      "\": " + c.Reason))
+            << c.Path;
+    }
 }
 
 TEST_F(ResourcesTest, DecodesImagesAndSounds) {

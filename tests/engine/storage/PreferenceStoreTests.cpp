@@ -1,6 +1,9 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include "StorageFixture.h"
+#include "engine/files/ReadLimits.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cmath>
@@ -113,6 +116,80 @@ TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndKept) {
         EXPECT_EQ(FilesInFolder().size(), 2u);
         EXPECT_EQ(ReadAll(Folder / files[0]), text);
     }
+}
+
+// A pipe would block the first read for ever and /dev/zero would fill memory: both are refused
+// at once, without reading, and moved aside like any other unreadable file.
+TEST_F(StorageTest, APipeOrADeviceInPlaceOfTheFileIsRefusedAtOnce) {
+    struct Case {
+        const char* Name;
+        const char* Reason;
+    };
+    for (const Case& c : {Case{"pipe", "a pipe, socket or device, not a regular file"},
+                          Case{"device", "a pipe, socket or device, not a regular file"},
+                          Case{"folder", "a folder, not a file"}}) {
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        if (std::string(c.Name) == "pipe") ASSERT_EQ(::mkfifo(File.c_str(), 0600), 0);
+        else if (std::string(c.Name) == "device") std::filesystem::create_symlink("/dev/zero", File);
+        else std::filesystem::create_directory(File);
+        Log.Clear();
+        PreferenceStore store(File);
+        EXPECT_EQ(store.Count(), 0u);
+        EXPECT_TRUE(Log.Contains(LogType::Warning, c.Reason)) << c.Name;
+        auto kept = FilesInFolder();
+        ASSERT_EQ(kept.size(), 1u) << c.Name;
+        EXPECT_EQ(kept[0].string().rfind("preferences.json.unreadable-", 0), 0u) << c.Name;
+        store.SetInt("fresh", 1);
+        EXPECT_TRUE(store.Save()) << c.Name;
+        EXPECT_EQ(PreferenceStore(File).GetInt("fresh"), 1);
+    }
+}
+
+TEST_F(StorageTest, AFileOverTheCapIsDamagedAndMovedAside) {
+    { std::ofstream grow(File); }
+    std::filesystem::resize_file(File, ReadLimits::StoredDocumentBytes + 1); // sparse: no real write
+    PreferenceStore store(File);
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_TRUE(Log.Contains(LogType::Warning, "larger than the cap of 16777216 bytes"));
+    auto kept = FilesInFolder();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(Folder / kept[0]), ReadLimits::StoredDocumentBytes + 1);
+
+    // Nor is a store written that the next start would refuse.
+    store.SetString("huge", std::string(ReadLimits::StoredDocumentBytes, 'x'));
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(Log.Contains(LogType::Error, "over the cap of 16777216"));
+    EXPECT_TRUE(store.HasUnsavedChanges());
+}
+
+TEST_F(StorageTest, ADocumentNestedTooDeepIsDamagedAndKept) {
+    const std::string text = R"({"format":"critterhold-preferences","version":1,"entries":{"a":{"string":)" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}}}";
+    WriteAll(File, text);
+    PreferenceStore store(File);
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_TRUE(Log.Contains(LogType::Warning, "nested deeper than 64 levels"));
+    auto kept = FilesInFolder();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadAll(Folder / kept[0]), text);
+}
+
+TEST_F(StorageTest, EightyThousandEntriesLoadAndSave) {
+    {
+        PreferenceStore store(File);
+        for (int i = 0; i < 80000; ++i) store.SetInt("key-" + std::to_string(i), i);
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore store(File);
+    ASSERT_EQ(store.Count(), 80000u);
+    EXPECT_EQ(store.GetInt("key-0", -1), 0);
+    EXPECT_EQ(store.GetInt("key-79999", -1), 79999);
+    store.SetInt("key-40000", -1);
+    ASSERT_TRUE(store.Save());
+    PreferenceStore reread(File);
+    EXPECT_EQ(reread.Count(), 80000u);
+    EXPECT_EQ(reread.GetInt("key-40000"), -1);
 }
 
 TEST_F(StorageTest, AReadErrorAlsoMovesTheFileAside) {

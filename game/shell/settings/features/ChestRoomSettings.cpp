@@ -45,8 +45,6 @@ const SpriteRef& ChestRoomSettings::GetRegularPrizeSprite(RewardType type) const
 void ChestRoomSettings::Validate(Settings::SettingsCheck& check) const {
     if (LevelsInterval < 1) check.Error("LevelsInterval", "must be at least 1");
     if (KeysForOpenRoom < 0) check.Error("KeysForOpenRoom", "must not be below 0");
-    if (_gemsRegularPrizeRange.Min > _gemsRegularPrizeRange.Max) check.Error("_gemsRegularPrizeRange", "Min is above Max");
-    if (_gemsBestPrizeRange.Min > _gemsBestPrizeRange.Max) check.Error("_gemsBestPrizeRange", "Min is above Max");
 }
 
 } // namespace Game

@@ -16,7 +16,9 @@ bool SettingsLibrary::IsValidName(const std::string& name) {
 
 std::optional<Engine::Json> SettingsLibrary::Parse(const std::string& path, const std::string& text) {
     try {
-        return Engine::ParseJson(text);
+        return Engine::ParseJson(text, [&](const std::string& object, const std::string& key) {
+            _report.Warning(path, SettingsReader::Join(object, key), "duplicate key; the last one is used");
+        });
     } catch (const Engine::JsonError& e) {
         _report.Error(path, "", std::string("malformed JSON: ") + e.what());
         return std::nullopt;

@@ -13,6 +13,10 @@ const SettingsCatalogue::Entry* SettingsCatalogue::Find(const std::string& name)
 
 std::vector<Engine::AnyRef> SettingsLoader::Load(const SettingsCatalogue& catalogue, const ISettingsSource& source,
                                                  SettingsReport& report) {
+    if (std::string problem = source.Unavailable(); !problem.empty()) {
+        report.Error(source.Describe(), "", problem);
+        return {};
+    }
     SettingsLibrary library(source, report);
     SettingsLoadContext context{source, report, library};
     std::vector<Engine::AnyRef> objects;

@@ -45,10 +45,11 @@ class SettingsLoader {
 public:
     static constexpr const char* SettingsFolder = "settings";
 
-    // One object per catalogue entry, in order. A missing file gives the code defaults; the
-    // defaults and what was read are checked the same way. Top-level files that name no entry
-    // are warnings (a misspelt file name must not pass silently). Nothing is thrown: every
-    // problem is in the report.
+    // One object per catalogue entry, in order. A missing file gives the code defaults (with a
+    // warning naming it); the defaults and what was read are checked the same way. Top-level
+    // files that name no entry are warnings (a misspelt file name must not pass silently). A
+    // source that cannot be read at all (no content folder) is one error and no objects.
+    // Nothing is thrown: every problem is in the report.
     static std::vector<Engine::AnyRef> Load(const SettingsCatalogue& catalogue, const ISettingsSource& source,
                                             SettingsReport& report);
 
@@ -66,6 +67,7 @@ public:
             return value;
         }
         if (!text) {
+            reader.Warning("", "no such file; the code defaults are used");
             reader.Check(*value);
             return value;
         }

@@ -75,6 +75,14 @@ template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
 std::string Shown(const Engine::Json& json);
+// What a number authored under this field path is when its sign has a meaning: "a duration"
+// (names containing "Duration", or ending in "Delay", "Time", "Timeout", "Interval", "Lifetime",
+// "Cooldown" or "InSeconds") or "a speed" (names ending in "Speed" or "SpeedX/Y/Z", except
+// rotation and rays speeds, whose sign is a direction); null for any other field. A negative value of such
+// a field is refused. content/settings/README.md lists the fields this covers.
+const char* NonNegativeKind(const std::string& field);
+// The error for a negative value of such a field.
+std::string NegativeMessage(const char* kind, const Engine::Json& json);
 // "MonsterType" for Game::MonsterType.
 std::string ShortTypeName(const std::type_info& type);
 } // namespace ReaderDetail
@@ -247,6 +255,14 @@ private:
         try {
             T read = value;
             Engine::FromJson(json, read);
+            if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>) {
+                if (read < 0) {
+                    if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
+                        Error(field, ReaderDetail::NegativeMessage(kind, json));
+                        return;
+                    }
+                }
+            }
             value = std::move(read);
         } catch (const Engine::JsonError& e) {
             std::string message = e.what();

@@ -1,10 +1,10 @@
 #include "game/shell/settings/loading/SettingsSource.h"
 
+#include "engine/files/ReadLimits.h"
+#include "engine/files/RegularFile.h"
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -22,13 +22,16 @@ std::optional<std::string> FolderSettingsSource::ReadFile(const std::string& pat
     const std::string normal = Engine::Resources::NormalizePath(path);
     if (normal.empty()) return std::nullopt;
     const std::filesystem::path full = _root / normal;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(full, error)) return std::nullopt;
-    std::ifstream in(full, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + full.string());
-    return text.str();
+    std::string text;
+    const size_t cap = Engine::ReadLimits::SettingsFileBytes;
+    const Engine::FileReadResult read = Engine::ReadRegularFile(full.string(), text, cap);
+    switch (read.Status) {
+    case Engine::FileReadStatus::Read: return text;
+    case Engine::FileReadStatus::Missing: return std::nullopt;
+    case Engine::FileReadStatus::TooLarge:
+        throw std::runtime_error("\"" + full.string() + "\" is " + read.Describe(cap) + ", the cap for a settings file");
+    default: throw std::runtime_error("cannot read \"" + full.string() + "\": " + read.Describe(cap));
+    }
 }
 
 std::vector<std::string> FolderSettingsSource::ListFiles(const std::string& folder) const {
@@ -46,6 +49,18 @@ std::vector<std::string> FolderSettingsSource::ListFiles(const std::string& fold
 }
 
 std::string FolderSettingsSource::Describe() const { return _root.string(); }
+
+std::string FolderSettingsSource::Unavailable() const {
+    // Said after the folder's own name (Describe), so the path is not repeated.
+    std::error_code error;
+    const auto status = std::filesystem::status(_root, error);
+    if (error && error != std::errc::no_such_file_or_directory) return "the content folder cannot be read: " + error.message();
+    if (!std::filesystem::exists(status)) return "the content folder is missing";
+    if (!std::filesystem::is_directory(status)) return "the content folder is not a folder";
+    std::filesystem::directory_iterator probe(_root, error);
+    if (error) return "the content folder cannot be read: " + error.message();
+    return {};
+}
 
 std::optional<std::string> MemorySettingsSource::ReadFile(const std::string& path) const {
     auto found = _files.find(path);

@@ -19,10 +19,14 @@ public:
     virtual std::vector<std::string> ListFiles(const std::string& folder) const = 0;
     // Said in messages about a file of this source.
     virtual std::string Describe() const = 0;
+    // Why nothing at all can be read from this source (its folder is missing, say); empty when
+    // it can be read.
+    virtual std::string Unavailable() const { return {}; }
 };
 
-// A folder on disk: the engine's content folder by default. A file that exists but
-// cannot be read is reported as unreadable rather than absent (std::runtime_error).
+// A folder on disk: the engine's content folder by default. Only regular files of at most
+// ReadLimits::SettingsFileBytes are read: a file that exists but cannot be read, is a folder,
+// pipe or device, or is over the cap is reported (std::runtime_error) rather than taken as absent.
 class FolderSettingsSource : public ISettingsSource {
 public:
     explicit FolderSettingsSource(std::filesystem::path root);
@@ -32,6 +36,7 @@ public:
     std::optional<std::string> ReadFile(const std::string& path) const override;
     std::vector<std::string> ListFiles(const std::string& folder) const override;
     std::string Describe() const override;
+    std::string Unavailable() const override;
     const std::filesystem::path& Root() const { return _root; }
 
 private:

@@ -6,15 +6,42 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string_view>
 
 namespace Game::Settings {
 
 namespace ReaderDetail {
 std::string Shown(const Engine::Json& json) {
-    std::string shown = json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    return std::string(json.type_name()) + " " + shown;
+    return std::string(json.type_name()) + " " + Engine::JsonDetail::Excerpt(json);
 }
+namespace {
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+} // namespace
+
+const char* NonNegativeKind(const std::string& field) {
+    std::string_view key(field);
+    if (auto dot = key.rfind('.'); dot != std::string_view::npos) key = key.substr(dot + 1);
+    // An element of an array of numbers is not a named duration or speed.
+    if (key.find('[') != std::string_view::npos) return nullptr;
+    if (key.find("Duration") != std::string_view::npos) return "a duration";
+    for (std::string_view end : {"Delay", "Time", "Timeout", "Interval", "Lifetime", "Cooldown", "InSeconds"}) {
+        // "Time" alone is an editor slider value, not a length of time.
+        if (EndsWith(key, end) && key.size() > end.size()) return "a duration";
+    }
+    // Rotation speeds (and the rays, which rotate) turn either way: their sign is a direction.
+    if (key.find("RotationSpeed") != std::string_view::npos || key.rfind("Rays", 0) == 0) return nullptr;
+    for (std::string_view end : {"Speed", "SpeedX", "SpeedY", "SpeedZ"}) {
+        if (EndsWith(key, end)) return "a speed";
+    }
+    return nullptr;
+}
+
+std::string NegativeMessage(const char* kind, const Engine::Json& json) {
+    return std::string(kind) + " must not be negative, got " + Engine::JsonDetail::Excerpt(json);
+}
+
 std::string ShortTypeName(const std::type_info& type) {
     std::string name = Engine::Type::Demangle(type);
     auto colon = name.rfind("::");
@@ -47,6 +74,33 @@ void ReadKey(SettingsReader& reader, const Engine::Json& json, const char* key, 
     reader.Read(*found, target, SettingsReader::Join(field, key));
 }
 
+// A range is refused when its Min is above its Max, and, for a range of durations or speeds,
+// when its Min is negative.
+// The authored text of a range end, or its value when it was not authored.
+template <class N>
+std::string EndShown(const Engine::Json& json, const char* key, N value) {
+    auto found = json.find(key);
+    return found != json.end() && !found->is_null() ? Engine::JsonDetail::Excerpt(*found) : Engine::ToJson(value).dump();
+}
+
+// True when the range may be used; false (with the error) when it is refused.
+template <class N>
+bool CheckRange(SettingsReader& reader, const Engine::Json& json, N min, N max, const std::string& field) {
+    if (min > max) {
+        reader.Error(field, "Min " + EndShown(json, "Min", min) + " is above Max " + EndShown(json, "Max", max));
+        return false;
+    }
+    if (min < 0) {
+        if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
+            auto found = json.find("Min");
+            reader.Error(SettingsReader::Join(field, "Min"),
+                         ReaderDetail::NegativeMessage(kind, found != json.end() ? *found : Engine::Json(min)));
+            return false;
+        }
+    }
+    return true;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -67,6 +121,12 @@ void SettingsTraits<float>::Read(SettingsReader& reader, const Engine::Json& jso
         reader.Error(field, "number out of range: " + ReaderDetail::Shown(json));
         return;
     }
+    if (v < 0) {
+        if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
+            reader.Error(field, ReaderDetail::NegativeMessage(kind, json));
+            return;
+        }
+    }
     value = static_cast<float>(v);
 }
 
@@ -81,6 +141,12 @@ void SettingsTraits<double>::Read(SettingsReader& reader, const Engine::Json& js
         reader.Error(field, "number out of range: " + ReaderDetail::Shown(json));
         return;
     }
+    if (v < 0) {
+        if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
+            reader.Error(field, ReaderDetail::NegativeMessage(kind, json));
+            return;
+        }
+    }
     value = v;
 }
 
@@ -89,16 +155,20 @@ void SettingsTraits<Corvane::DataTypes::FloatRange>::Read(SettingsReader& reader
                                                           const std::string& field) {
     if (!RequireObject(reader, json, field)) return;
     WarnUnknown(reader, json, field, {"Min", "Max"});
-    ReadKey(reader, json, "Min", value.Min, field);
-    ReadKey(reader, json, "Max", value.Max, field);
+    auto read = value;
+    ReadKey(reader, json, "Min", read.Min, field);
+    ReadKey(reader, json, "Max", read.Max, field);
+    if (CheckRange(reader, json, read.Min, read.Max, field)) value = read;
 }
 
 void SettingsTraits<Corvane::DataTypes::IntRange>::Read(SettingsReader& reader, const Engine::Json& json,
                                                         Corvane::DataTypes::IntRange& value, const std::string& field) {
     if (!RequireObject(reader, json, field)) return;
     WarnUnknown(reader, json, field, {"Min", "Max"});
-    ReadKey(reader, json, "Min", value.Min, field);
-    ReadKey(reader, json, "Max", value.Max, field);
+    auto read = value;
+    ReadKey(reader, json, "Min", read.Min, field);
+    ReadKey(reader, json, "Max", read.Max, field);
+    if (CheckRange(reader, json, read.Min, read.Max, field)) value = read;
 }
 
 namespace {

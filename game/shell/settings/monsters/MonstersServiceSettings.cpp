@@ -48,8 +48,6 @@ void MonstersServiceSettings::Validate(Settings::SettingsCheck& check) const {
     if (!companion) check.Error("CompanionsQueue", "holds none of the free monsters: boss and bonus levels have no companion");
     if (BossTeamDifficulty.empty()) check.Error("BossTeamDifficulty", "must hold at least one difficulty");
     for (size_t i = 0; i < BossTeamDifficulty.size(); ++i) {
-        const auto& range = BossTeamDifficulty[i].Range;
-        if (range.Min > range.Max) check.Error(Settings::SettingsReader::Index("BossTeamDifficulty", i) + ".Range", "Min is above Max");
         if (i > 0 && BossTeamDifficulty[i].MaxLevel < BossTeamDifficulty[i - 1].MaxLevel) {
             check.Warning(Settings::SettingsReader::Index("BossTeamDifficulty", i) + ".MaxLevel",
                           "below the previous entry's: this entry can never be chosen");

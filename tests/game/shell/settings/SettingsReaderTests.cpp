@@ -28,7 +28,11 @@ TEST(SettingsReader, MissingFileGivesCodeDefaults) {
     MemorySettingsSource source;
     SettingsReport report;
     auto loop = LoadOne<DefaultLevelsLoopSettings>(source, report);
-    EXPECT_TRUE(report.Issues().empty());
+    // Not silent: one warning names the file and says the defaults are used.
+    EXPECT_FALSE(report.HasErrors());
+    ASSERT_EQ(report.Warnings().size(), 1u);
+    EXPECT_EQ(report.Warnings()[0].Text(),
+              "settings/DefaultLevelsLoopSettings.json: no such file; the code defaults are used");
     EXPECT_EQ(loop->CycleSize, 6);
     EXPECT_EQ(loop->RegularLevelsCycle, 4);
     EXPECT_EQ(loop->FirstGymCycleSize, 7);

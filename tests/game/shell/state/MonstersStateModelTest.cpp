@@ -104,6 +104,22 @@ TEST_F(StateTest, MonstersDamagedDocumentLeavesTheTable) {
     }
 }
 
+TEST_F(StateTest, MonstersDocumentNestedTooDeepIsRefusedAndKeptAside) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {"{\"_progressData\":" + deep + "}", "{\"_progressData\":[{\"_type\":" + deep + "}]}"}) {
+        Log.Clear();
+        Engine::PlayerPrefs::DeleteAll();
+        Store("MonstersState", text);
+        MonstersStateModel model;
+        model.Initialize(Order, 1);
+        model.LoadState();
+        EXPECT_TRUE(Log.Contains(Engine::LogType::Warning,
+                                 "Can't load T from key \"MonstersState\": arrays and objects are nested deeper than 64 levels"));
+        EXPECT_EQ(model.ProgressData()[0]->State, MonsterProgressState::Owned);
+        EXPECT_EQ(StoredOnDisk("MonstersState.damaged"), text);
+    }
+}
+
 TEST_F(StateTest, MonstersDocumentWithoutATableChangesNothing) {
     Store("MonstersState", "{}");
     MonstersStateModel model;

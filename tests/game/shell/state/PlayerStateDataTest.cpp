@@ -128,6 +128,23 @@ TEST_F(StateTest, ADamagedFieldTakesItsDefaultAndTheRestOfTheProfileLoads) {
     }
 }
 
+// A profile of 100,000 nested brackets (a few hundred KB) once crashed the game at every start
+// while its error message was built. It is refused as damaged before anything walks it.
+TEST_F(StateTest, AProfileNestedTooDeepIsRefusedAndKeptAside) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {deep, "{\"GemsBalance\":" + deep + "}"}) {
+        Log.Clear();
+        Engine::PlayerPrefs::DeleteAll();
+        Store("PlayerState", text);
+        PlayerStateData state;
+        state.LoadPlayerState();
+        EXPECT_EQ(state.GemsBalance, PlayerStateData().GemsBalance);
+        EXPECT_TRUE(Log.Contains(Engine::LogType::Warning,
+                                 "Can't load T from key \"PlayerState\": arrays and objects are nested deeper than 64 levels"));
+        EXPECT_EQ(StoredOnDisk("PlayerState.damaged"), text);
+    }
+}
+
 TEST_F(StateTest, TheSameDamagedTextIsKeptOnce) {
     Store("PlayerState", "garbage");
     PlayerStateData().LoadPlayerState();

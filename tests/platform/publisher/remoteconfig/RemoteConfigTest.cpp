@@ -59,6 +59,12 @@ TEST(RemoteConfigTest, OverridesAreReadDefensively) {
         EXPECT_FALSE(parsed.Problems.empty()) << c.Text;
     }
     EXPECT_FALSE(RemoteConfigOverrides::Parse(std::string(RemoteConfigOverrides::MaxFileBytes + 1, ' ')).Problems.empty());
+
+    // A key given twice is a problem to report; the last value is the one used.
+    auto twice = RemoteConfigOverrides::Parse(R"({"Flag": 1, "Flag": 2})");
+    ASSERT_EQ(twice.Problems.size(), 1u);
+    EXPECT_EQ(twice.Problems[0], "duplicate key \"Flag\"; the last one is used");
+    EXPECT_EQ(twice.Values.at("Flag"), 2);
 }
 
 class RemoteConfigFolderTest : public ::testing::Test {
