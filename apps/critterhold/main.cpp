@@ -7,21 +7,21 @@
 #include "game/shell/startup/GameStartup.h"
 
 // The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
-// on the manual clock; the window, the game's bootstrap and their options plug into the runner.
+// on the manual clock; the window, the game's bootstrap and their options plug into the runner,
+// whose one option table refuses anything else (`critterhold --help` lists it).
 int main(int argc, char** argv) {
-    Engine::AppRunner app(Engine::AppOptions::Parse(argc, argv));
-    // Where the player's state and the content live; both default to the environment and the
-    // standard places when the options are absent.
+    Engine::AppRunner app(argc, argv);
+    // Where the player's state and the content live (the game's --data-dir and --content-dir);
+    // both default to the environment and the standard places when the options are absent.
     app.AddBootStep("folders", [](Engine::Runtime&, const Engine::AppOptions& options) {
         if (auto dir = options.Value("--data-dir")) Engine::PlayerPrefs::SetDataDirectory(*dir);
         if (auto dir = options.Value("--content-dir")) Engine::Resources::SetContentDirectory(*dir);
     });
-    // The game: the preloader scene, then "SDK" and "Main", where the composition root lives.
+    // The game: its options, the preloader scene, then "SDK" and "Main", where the composition
+    // root lives.
     Game::GameStartup::SetMainSceneContent(&Game::MainScene::Build);
     Game::GameStartup::AddTo(app);
     // The window: drawn with OpenGL; --screenshot FILE --frames N writes what it shows after N frames.
-    app.SetWindowedLoop([](Engine::Runtime& runtime, const Engine::AppOptions& options) {
-        return Engine::RunWindowed(runtime, options);
-    });
+    Engine::AddWindowedLoop(app);
     return app.Run();
 }
