@@ -8,6 +8,11 @@ function(critterhold_defaults target)
     # optimisation inlines it; they stay visible as warnings but do not fail the build.
     target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow
                                              -Wno-error=array-bounds -Wno-error=stringop-overread)
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Silences the one deprecated call libstdc++ 12 makes inside std::stable_sort (the header
+    # says why); C sources do not get it.
+    target_compile_options(${target} PRIVATE
+      "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/ClangLibstdcxxCompat.h>")
   endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${target} PUBLIC

@@ -8,7 +8,6 @@
 #include "engine/time/Clock.h"
 #include "engine/window/WindowedRun.h"
 
-#include <iostream>
 #include <memory>
 
 // Engine demonstrations, used as test fixtures.
@@ -16,15 +15,13 @@
 // With a screenshot the frames run on the manual clock (--dt, 1/60 s by default), so the
 // picture is the same on every machine; otherwise on the real clock until the window closes.
 int main(int argc, char** argv) {
-    auto options = Engine::AppOptions::Parse(argc, argv);
-    if (!options.Errors.empty()) {
-        for (auto& e : options.Errors) Engine::Log::Error(e);
-        return 2;
-    }
-    if (options.Positional.empty() || (options.Positional[0] != "render" && options.Positional[0] != "ui")) {
-        std::cerr << "usage: demo render|ui [--screenshot FILE] [--frames N] [--dt S] [--hidden] [--headless]\n";
-        return 2;
-    }
+    Engine::OptionTable table("demo");
+    table.Add(Engine::WindowedRunOptions::CommandLineOptions()).AcceptPositional("render|ui");
+    auto options = Engine::AppOptions::Parse(argc, argv, table);
+    if (options.Error.empty() && (options.Positional.size() != 1 ||
+                                  (options.Positional[0] != "render" && options.Positional[0] != "ui")))
+        options.Error = "name one demo: render or ui";
+    if (auto exitCode = table.ExitBeforeStart(options)) return *exitCode;
     Engine::AppOptions::SetCurrent(options);
     bool screenshot = options.Has("--screenshot");
     Engine::RuntimeOptions runtimeOptions;

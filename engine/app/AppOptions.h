@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/app/OptionTable.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -9,10 +11,10 @@
 
 namespace Engine {
 
-// The command line, parsed once at start-up and readable by every subsystem (Current()).
-// The engine reads --headless, --frames N, --dt S and --editor; every other option is kept
-// as given ("--name value", "--name=value" or a bare "--flag") for the subsystem that owns it
-// (--data-dir, --content-dir, --screenshot, --levels, --seed, --input, ...), never rejected.
+// The command line, parsed once at start-up against the executable's OptionTable and readable by
+// every subsystem (Current()). The engine reads --headless, --frames N, --dt S and --editor into
+// the fields below; the layer that adds a row reads its value by name. Options are written
+// "--name value" or "--name=value"; a value may start with one dash ("--consent-delay -1").
 struct AppOptions {
     std::string ProgramName;
     bool Headless = false;
@@ -20,26 +22,38 @@ struct AppOptions {
     double FrameDelta = 1.0 / 60.0;
     bool Editor = false;
     std::vector<std::string> Positional;
-    // Malformed values of the options read here ("--frames abc"); the app refuses to start.
-    std::vector<std::string> Errors;
+    // The first thing wrong with the command line, naming the option; empty when it is sound.
+    // The app refuses to start (exit status 2).
+    std::string Error;
+    bool HelpRequested = false;
 
-    static AppOptions Parse(int argc, const char* const* argv);
-    static AppOptions Parse(const std::vector<std::string>& arguments); // without the program name
+    // The engine's rows, present in every table.
+    static std::vector<Option> EngineOptions();
+
+    static AppOptions Parse(int argc, const char* const* argv, const OptionTable& table);
+    // Without the program name.
+    static AppOptions Parse(const std::vector<std::string>& arguments, const OptionTable& table);
+    static AppOptions Parse(const std::vector<std::string>& arguments); // the engine's table alone
 
     static const AppOptions& Current();
     static void SetCurrent(AppOptions options);
 
-    // Any option by its name with the dashes ("--seed").
+    // Whether the option was given (by its name with the dashes, "--hidden").
     bool Has(std::string_view name) const;
-    // Its value; empty for a bare flag; nullopt when absent.
+    // The value as written; nullopt when absent or a flag.
     std::optional<std::string> Value(std::string_view name) const;
     std::string ValueOr(std::string_view name, std::string fallback) const;
-    // Parsed values: nullopt when absent or not a number.
+    // The parsed value of a whole-number row (IntValue) or of any number row (DoubleValue);
+    // nullopt when absent or of another kind.
     std::optional<int64_t> IntValue(std::string_view name) const;
     std::optional<double> DoubleValue(std::string_view name) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> _values;
+    struct Given {
+        std::string Text;
+        OptionValue Parsed;
+    };
+    std::map<std::string, Given, std::less<>> _values;
 };
 
 } // namespace Engine

@@ -8,17 +8,29 @@
 
 namespace Engine {
 
-AppRunner::AppRunner(AppOptions options) : _options(std::move(options)) {}
+namespace {
+std::string ProgramOf(int argc, const char* const* argv) {
+    if (argc < 1 || !argv[0] || !*argv[0]) return "critterhold";
+    std::string path = argv[0];
+    return path.substr(path.find_last_of('/') + 1);
+}
+} // namespace
+
+AppRunner::AppRunner(int argc, const char* const* argv) : _table(ProgramOf(argc, argv)) {
+    for (int i = 1; i < argc; ++i) _arguments.emplace_back(argv[i] ? argv[i] : "");
+}
+
+AppRunner::AppRunner(std::vector<std::string> arguments, std::string program)
+    : _arguments(std::move(arguments)), _table(std::move(program)) {}
 
 void AppRunner::AddBootStep(std::string name, BootStep step) { _bootSteps.emplace_back(std::move(name), std::move(step)); }
 
 void AppRunner::SetWindowedLoop(WindowedLoop loop) { _windowedLoop = std::move(loop); }
 
 int AppRunner::Run() {
-    if (!_options.Errors.empty()) {
-        for (auto& error : _options.Errors) Log::Error(error);
-        return 2;
-    }
+    _options = AppOptions::Parse(_arguments, _table);
+    _options.ProgramName = _table.Program();
+    if (auto exitCode = _table.ExitBeforeStart(_options)) return *exitCode;
     AppOptions::SetCurrent(_options);
     const int errorsBefore = Log::ErrorCount();
     int exitCode = 0;

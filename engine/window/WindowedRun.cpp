@@ -1,6 +1,7 @@
 #include "engine/window/WindowedRun.h"
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/AppRunner.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
@@ -14,18 +15,39 @@
 
 namespace Engine {
 
+namespace {
+// The largest window side we ask for: beyond every display and GL texture limit we target.
+constexpr int64_t MaxWindowSide = 16384;
+} // namespace
+
+std::vector<Option> WindowedRunOptions::CommandLineOptions() {
+    using namespace OptionParsers;
+    return {
+        {"--screenshot", Text("FILE"), "write the last frame drawn to FILE as PNG"},
+        {"--width", Whole("W", 1, MaxWindowSide), "window width in pixels (default 540)"},
+        {"--height", Whole("H", 1, MaxWindowSide), "window height in pixels (default 960)"},
+        {"--no-vsync", Flag(), "do not wait for the display's refresh"},
+        {"--hidden", Flag(), "keep the window hidden (screenshots on machines without a screen)"},
+    };
+}
+
 WindowedRunOptions WindowedRunOptionsFrom(const AppOptions& options) {
     WindowedRunOptions run;
     run.Frames = options.Frames;
     run.ScreenshotPath = options.ValueOr("--screenshot", "");
-    if (auto w = options.IntValue("--width"); w && *w > 0) run.Width = static_cast<int>(*w);
-    if (auto h = options.IntValue("--height"); h && *h > 0) run.Height = static_cast<int>(*h);
+    if (auto w = options.IntValue("--width")) run.Width = static_cast<int>(*w);
+    if (auto h = options.IntValue("--height")) run.Height = static_cast<int>(*h);
     run.VSync = !options.Has("--no-vsync");
     run.Hidden = options.Has("--hidden");
     return run;
 }
 
 int RunWindowed(Runtime& runtime, const AppOptions& options) { return RunWindowed(runtime, WindowedRunOptionsFrom(options)); }
+
+void AddWindowedLoop(AppRunner& app) {
+    app.AddOptions(WindowedRunOptions::CommandLineOptions());
+    app.SetWindowedLoop([](Runtime& runtime, const AppOptions& options) { return RunWindowed(runtime, options); });
+}
 
 int RunWindowed(Runtime& runtime, const WindowedRunOptions& options) {
     WindowOptions windowOptions;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/app/OptionTable.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
+class AppRunner;
 class Runtime;
 struct AppOptions;
 
@@ -16,6 +20,9 @@ struct WindowedRunOptions {
     int64_t Frames = -1;        // frames to run; -1 until the window is closed or the app quits
     std::string ScreenshotPath; // when set, the last frame drawn is written there as PNG
     std::string Title = "Critterhold";
+
+    // The rows of the options below: --screenshot FILE, --width W, --height H, --no-vsync, --hidden.
+    static std::vector<Option> CommandLineOptions();
 };
 
 // Drives a runtime in a window: opens it, draws every frame through the OpenGL backend (the
@@ -25,9 +32,12 @@ struct WindowedRunOptions {
 // context cannot be had, or the screenshot cannot be written.
 int RunWindowed(Runtime& runtime, const WindowedRunOptions& options);
 
-// The same from the command line: --frames N, --screenshot FILE, --width W, --height H,
-// --no-vsync, --hidden. This is the windowed loop the app runner takes.
+// The same from the command line: --frames N and the window's own options. This is the windowed
+// loop the app runner takes.
 int RunWindowed(Runtime& runtime, const AppOptions& options);
 WindowedRunOptions WindowedRunOptionsFrom(const AppOptions& options);
+
+// Makes RunWindowed the app's windowed loop and adds the window's options to its table.
+void AddWindowedLoop(AppRunner& app);
 
 } // namespace Engine

@@ -86,6 +86,9 @@ protected:
 // without arguments; the inherited Invoke() only the latter.
 template <class T>
 class Signal<T> : public Signal<> {
+    template <class C, class M>
+    static constexpr bool TakesValue = std::is_invocable_v<M, C*, const T&> && !std::is_invocable_v<M, C*>;
+
 public:
     using Listener = Callback<const T&>;
     using Signal<>::AddListener;
@@ -102,34 +105,32 @@ public:
     }
 
     void AddListener(Listener callback, bool once = false) { Typed().Values.Add(std::move(callback), once); }
-    // A member function taking the value, or one without arguments.
+    // A member function taking the value. One without arguments goes to the inherited overload:
+    // the two templates' constraints never hold at once, so a call is never ambiguous.
     template <class C, class M>
-        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
+        requires TakesValue<C, M>
     void AddListener(C* target, M method, bool once = false) {
-        if constexpr (std::is_invocable_v<M, C*, const T&>) AddListener(Listener(target, method), once);
-        else Signal<>::AddListener(Callback<>(target, method), once);
+        AddListener(Listener(target, method), once);
     }
     void AddOnce(Listener callback) { AddListener(std::move(callback), true); }
     template <class C, class M>
-        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
+        requires TakesValue<C, M>
     void AddOnce(C* target, M method) {
         AddListener(target, method, true);
     }
 
     void RemoveListener(const Listener& callback) { Typed().Values.Remove(callback.Key()); }
     template <class C, class M>
-        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
+        requires TakesValue<C, M>
     void RemoveListener(C* target, M method) {
-        if constexpr (std::is_invocable_v<M, C*, const T&>) RemoveListener(Listener(target, method));
-        else Signal<>::RemoveListener(Callback<>(target, method));
+        RemoveListener(Listener(target, method));
     }
 
     bool Has(const Listener& callback) const { return Typed().Values.Has(callback.Key()); }
     template <class C, class M>
-        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
+        requires TakesValue<C, M>
     bool Has(C* target, M method) const {
-        if constexpr (std::is_invocable_v<M, C*, const T&>) return Has(Listener(target, method));
-        else return Signal<>::Has(Callback<>(target, method));
+        return Has(Listener(target, method));
     }
 
     void Invoke(const T& value) {

@@ -1,20 +1,19 @@
 #include "game/devtools/gallery/Gallery.h"
 
-#include "engine/app/AppRunner.h"
-#include "engine/app/Runtime.h"
 #include "game/devtools/gallery/MonsterGalleryScene.h"
 
 #include <stdexcept>
 
 namespace Game {
 
-bool Gallery::IsKnown(const std::string& name) { return name == "monsters"; }
+std::vector<Engine::Option> Gallery::CommandLineOptions() {
+    return {{Option, Engine::OptionParsers::OneOf({"monsters"}),
+             "show a developer's gallery in place of the game: every monster's evolutions cycling their clips"}};
+}
 
-void Gallery::AddTo(Engine::AppRunner& app, const std::string& name) {
-    app.AddBootStep("gallery", [name](Engine::Runtime&, const Engine::AppOptions&) {
-        if (!IsKnown(name)) throw std::invalid_argument("Unknown gallery \"" + name + "\" (known: monsters).");
-        MonsterGalleryScene::BuildScene();
-    });
+void Gallery::Build(const std::string& name) {
+    if (name != "monsters") throw std::invalid_argument("Unknown gallery \"" + name + "\" (known: monsters).");
+    MonsterGalleryScene::BuildScene();
 }
 
 } // namespace Game

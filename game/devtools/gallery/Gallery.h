@@ -1,20 +1,20 @@
 #pragma once
 
-#include <string>
+#include "engine/app/OptionTable.h"
 
-namespace Engine {
-class AppRunner;
-}
+#include <string>
+#include <vector>
 
 namespace Game {
 
-// `critterhold --gallery NAME`: a developer's scene in place of the game. Known: "monsters".
-// An unknown name fails the boot with an error naming the known ones.
+// `critterhold --gallery NAME`: a developer's scene in place of the game. The option row names
+// the known galleries, so an unknown name is refused with the command line.
 class Gallery {
 public:
     static constexpr const char* Option = "--gallery";
-    static bool IsKnown(const std::string& name);
-    static void AddTo(Engine::AppRunner& app, const std::string& name);
+    static std::vector<Engine::Option> CommandLineOptions();
+    // Builds the named gallery's scene; an unknown name is an error naming the known ones.
+    static void Build(const std::string& name);
 };
 
 } // namespace Game

@@ -16,6 +16,7 @@
 #include "game/shell/startup/Preloader.h"
 #include "game/shell/startup/SdkSceneController.h"
 #include "game/shell/startup/StartupContext.h"
+#include "platform/publisher/consent/ZTConsent.h"
 
 #include <stdexcept>
 
@@ -52,7 +53,22 @@ void GameStartup::Boot(Engine::Runtime&, const Engine::AppOptions&) {
         throw std::runtime_error("the preloader scene cannot be opened");
 }
 
-void GameStartup::AddTo(Engine::AppRunner& app) { app.AddBootStep("game start-up", &GameStartup::Boot); }
+std::vector<Engine::Option> GameStartup::CommandLineOptions() {
+    using namespace Engine::OptionParsers;
+    std::vector<Engine::Option> rows = {
+        {"--data-dir", Text("DIR"),
+         "folder of the player's stored state (default: $CRITTERHOLD_DATA_DIR, else the standard one)"},
+        {"--content-dir", Text("DIR"),
+         "folder of the game's content (default: $CRITTERHOLD_CONTENT_DIR, else the one beside the executable)"},
+    };
+    for (auto& row : Zentrio::ZTConsent::CommandLineOptions()) rows.push_back(std::move(row));
+    return rows;
+}
+
+void GameStartup::AddTo(Engine::AppRunner& app) {
+    app.AddOptions(CommandLineOptions());
+    app.AddBootStep("game start-up", &GameStartup::Boot);
+}
 
 void GameStartup::BuildPreloaderScene(Engine::Scene& scene) {
     // A portrait canvas: a dark backdrop and the progress bar near the bottom, all under one

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/app/OptionTable.h"
+
 #include <functional>
+#include <vector>
 
 namespace Engine {
 struct AppOptions;
@@ -28,7 +31,10 @@ public:
     static void RegisterScenes();
     // Registers the scenes and opens the preloader scene.
     static void Boot(Engine::Runtime& runtime, const Engine::AppOptions& options);
-    // Adds Boot to the app's boot steps.
+    // The game's command-line options: --data-dir DIR, --content-dir DIR and those of the
+    // publisher kit (--consent-delay S). A later option of the game is one more row here.
+    static std::vector<Engine::Option> CommandLineOptions();
+    // Adds the game's options to the app's table and Boot to its boot steps.
     static void AddTo(Engine::AppRunner& app);
 
 private:

@@ -13,6 +13,12 @@ IConsentModule& ZTConsent::Instance() {
     });
 }
 
+std::vector<Engine::Option> ZTConsent::CommandLineOptions() {
+    // An hour is far beyond any real consent dialog; any negative value means the same (never).
+    return {{DelayOption, Engine::OptionParsers::Number("S", -1.0, 3600.0),
+             "seconds until the simulated consent module reports (default 0; negative: never)"}};
+}
+
 void ZTConsent::Install(std::shared_ptr<IConsentModule> module) { Detail::InstallModule(std::move(module)); }
 
 } // namespace Zentrio

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/app/OptionTable.h"
 #include "platform/publisher/consent/IConsentModule.h"
 
 #include <memory>
+#include <vector>
 
 namespace Zentrio {
 
@@ -11,6 +13,8 @@ namespace Zentrio {
 class ZTConsent {
 public:
     static constexpr const char* DelayOption = "--consent-delay";
+    // Its row for the executable's option table: seconds from -1 to 3600.
+    static std::vector<Engine::Option> CommandLineOptions();
 
     static IConsentModule& Instance();
     static void Install(std::shared_ptr<IConsentModule> module);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -169,6 +171,50 @@ TEST_F(TaskTest, TasksThatNeverFinishAreReleasedWithTheRuntime) {
     EXPECT_FALSE(waiting.IsCompleted());
     never.TrySetResult(1); // the awaiting frame is gone: nothing resumes
     EXPECT_TRUE(log.empty());
+}
+
+// A value that counts its live copies: each one must be destroyed exactly once.
+struct Tracked {
+    static inline int Live = 0;
+    std::shared_ptr<int> Shared;
+    explicit Tracked(std::shared_ptr<int> shared) : Shared(std::move(shared)) { ++Live; }
+    Tracked(const Tracked& other) : Shared(other.Shared) { ++Live; }
+    Tracked(Tracked&& other) noexcept : Shared(std::move(other.Shared)) { ++Live; }
+    Tracked& operator=(const Tracked&) = delete;
+    ~Tracked() { --Live; }
+};
+
+Task<int> ReadLater(Tracked value, std::function<int()> read) {
+    co_await NextFrame();
+    co_return *value.Shared + read();
+}
+
+// Awaits the call itself: its temporaries (a Tracked and a lambda holding the shared value, wrapped
+// in a std::function) live in this frame across the wait.
+Task<int> AwaitsACallWithTemporaries(std::shared_ptr<int> shared) {
+    int result = co_await ReadLater(Tracked(shared), [shared] { return *shared; });
+    co_return result + static_cast<int>(shared.use_count());
+}
+
+TEST_F(TaskTest, AwaitingACallWithTemporariesDestroysEachOnce) {
+#if defined(__GNUC__) && !defined(__clang__)
+    // g++ 12 destroys these temporaries twice (see the coroutine note in the architecture
+    // text); the tree is built and tested with clang, g++ only compiles it.
+    GTEST_SKIP() << "g++ miscompiles co_await of a call with temporaries";
+#endif
+    auto shared = std::make_shared<int>(20);
+    Tracked::Live = 0;
+    {
+        Task<int> task = AwaitsACallWithTemporaries(shared);
+        runtime.RunFrame();
+        ASSERT_TRUE(task.IsCompletedSuccessfully());
+        // 20 + 20, plus the holders left once the awaited call's temporaries are gone: this test
+        // and the frame's own parameter.
+        EXPECT_EQ(task.Result(), 42);
+        EXPECT_EQ(Tracked::Live, 0);
+    }
+    EXPECT_EQ(shared.use_count(), 1);
+    EXPECT_EQ(Tracked::Live, 0);
 }
 
 } // namespace

@@ -38,7 +38,9 @@ TEST(ConsentModuleTest, ReportsOnceAfterItsDelayInRealTime) {
 
 TEST(ConsentModuleTest, DelayComesFromTheCommandLine) {
     Engine::Runtime runtime;
-    Engine::AppOptions::SetCurrent(Engine::AppOptions::Parse({"--consent-delay", "-1"}));
+    Engine::OptionTable table;
+    table.Add(ZTConsent::CommandLineOptions());
+    Engine::AppOptions::SetCurrent(Engine::AppOptions::Parse({"--consent-delay", "-1"}, table));
     runtime.RunFrames(600);
     EXPECT_FALSE(ZTConsent::Instance().IsInitialized());
     Engine::AppOptions::SetCurrent(Engine::AppOptions());
