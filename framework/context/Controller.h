@@ -247,20 +247,21 @@ private:
     void DisposeTree();
 
     static int32_t _lastUsedID;
+    // What event delivery reads of every controller it passes, kept side by side.
+    bool _isActive = true;
+    EventBus _eventBus;
+    Signals::Detail::WalkedList<std::shared_ptr<Controller>> _children;
     int32_t _id;
     mutable std::string _className;
-    EventBus _eventBus;
     std::shared_ptr<CoroutineTable> _coroutines = std::make_shared<CoroutineTable>();
     bool _isDisposed = false;
     bool _isDisposing = false;
     Engine::Handle<ContextBase> _context;
-    Signals::Detail::WalkedList<std::shared_ptr<Controller>> _children;
     Signals::Detail::WalkedList<UpdatableEntry> _updatableChildren;
     Signals::Detail::WalkedList<LateUpdatableEntry> _lateUpdatableChildren;
     Signals::Detail::WalkedList<FixedUpdatableEntry> _fixedUpdatableChildren;
     bool _isInitialized = false;
     ControllerEventPriority _eventsPriority = ControllerEventPriority::Regular;
-    bool _isActive = true;
     Controller* _parent = nullptr;
 };
 REFLECT_TYPE(Controller, Corvane::Dependency::IDisposable);
