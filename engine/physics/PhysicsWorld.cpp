@@ -141,6 +141,9 @@ struct PhysicsWorld::Impl {
         World.getPairCache()->setOverlapFilterCallback(&PairFilter);
         World.setGravity(Engine::ToBullet(GravityValue));
         World.setForceUpdateAllAabbs(false);
+        // Moved proxies meet the trees in one pass per step (tree against tree) instead of one
+        // query per move: many movers per step is the common case here (bullets, pickups).
+        Broadphase.m_deferedcollide = true;
         // Keep the solver free of randomness and warm-start from the previous step only.
         World.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
     }
