@@ -99,8 +99,8 @@ void PhysicsScene::RefreshCollider(Collider& collider) {
     auto it = _colliders.find(collider._id);
     if (it == _colliders.end()) return;
     ++_version;
-    const bool wasTrigger = it->second.LastTrigger;
-    _world.UpdateCollider(it->first, Describe(collider, it->second.Body, it->second));
+    const bool wasTrigger = it->second->LastTrigger;
+    _world.UpdateCollider(it->first, Describe(collider, it->second->Body, *it->second));
     if (wasTrigger != collider.IsTrigger()) {
         // Its contacts change kind: they start again under the new one.
         _triggers.Forget(it->first);
@@ -113,7 +113,7 @@ void PhysicsScene::Reattach(const std::vector<Collider*>& colliders) {
         auto it = _colliders.find(c->_id);
         if (it == _colliders.end()) continue;
         PhysicsId body = ResolveBody(*c);
-        if (body != it->second.Body) _world.UpdateCollider(it->first, Describe(*c, body, it->second));
+        if (body != it->second->Body) _world.UpdateCollider(it->first, Describe(*c, body, *it->second));
     }
 }
 
@@ -134,18 +134,18 @@ void PhysicsScene::RemoveBody(Rigidbody& body) {
     ++_version;
     std::vector<Collider*> carried;
     for (auto& [cid, entry] : _colliders)
-        if (entry.Body == id) carried.push_back(entry.Component);
+        if (entry->Body == id) carried.push_back(entry->Component);
     _world.DestroyBody(id); // its colliders stay, static, until reattached below
     for (auto& [cid, entry] : _colliders)
-        if (entry.Body == id) {
-            entry.Body = NoPhysicsId;
-            entry.BodyLink = nullptr;
+        if (entry->Body == id) {
+            entry->Body = NoPhysicsId;
+            entry->BodyLink = nullptr;
         }
     _bodies.erase(id);
     body._id = NoPhysicsId;
     for (Collider* c : carried) {
         auto it = _colliders.find(c->_id);
-        if (it != _colliders.end()) _world.UpdateCollider(it->first, Describe(*c, ResolveBody(*c), it->second));
+        if (it != _colliders.end()) _world.UpdateCollider(it->first, Describe(*c, ResolveBody(*c), *it->second));
     }
 }
 
@@ -160,12 +160,12 @@ void PhysicsScene::TeleportBody(Rigidbody& body, const Pose& pose) {
     _world.SetBodyPose(body._id, pose);
     Transform& t = body.GetTransform();
     t.SetPositionAndRotation(pose.Position, pose.Rotation);
-    it->second.LastPose = PoseOf(t);
+    it->second->LastPose = PoseOf(t);
 }
 
 Rigidbody* PhysicsScene::AttachedBody(const Collider& collider) const {
     auto it = _colliders.find(collider._id);
-    return it == _colliders.end() ? nullptr : AttachedBody(it->second);
+    return it == _colliders.end() ? nullptr : AttachedBody(*it->second);
 }
 
 Rigidbody* PhysicsScene::AttachedBody(const ColliderEntry& entry) const {
@@ -184,19 +184,21 @@ Vector3 PhysicsScene::ClosestPoint(const Collider& collider, const Vector3& poin
 
 Collider* PhysicsScene::FindCollider(PhysicsId id) const {
     auto it = _colliders.find(id);
-    return it == _colliders.end() ? nullptr : it->second.Life.Get();
+    return it == _colliders.end() ? nullptr : it->second->Life.Get();
 }
 
 // --- stepping --------------------------------------------------------------------------------
 
 void PhysicsScene::SyncTransforms() {
-    for (auto& [id, entry] : _bodies) {
+    for (auto& [id, held] : _bodies) {
+        BodyEntry& entry = *held;
         Pose pose = PoseOf(entry.Component->GetTransform());
         if (pose == entry.LastPose) continue;
         entry.LastPose = pose;
         _world.SetBodyPose(id, pose);
     }
-    for (auto& [id, entry] : _colliders) {
+    for (auto& [id, held] : _colliders) {
+        ColliderEntry& entry = *held;
         const Transform& t = entry.Component->GetTransform();
         const Vector3 scale = t.LossyScale();
         const int layer = entry.Component->GetGameObject().Layer();
@@ -214,7 +216,8 @@ void PhysicsScene::SyncTransforms() {
 }
 
 void PhysicsScene::WriteBack() {
-    for (auto& [id, entry] : _bodies) {
+    for (auto& [id, held] : _bodies) {
+        BodyEntry& entry = *held;
         if (entry.Component->_kinematic) continue; // the world's kind follows this flag (ChangeKind)
         Pose pose = _world.GetBodyPose(id);
         Transform& t = entry.Component->GetTransform();
@@ -313,7 +316,7 @@ void PhysicsScene::DeliverChanges(const ContactTracker::Changes& triggers, const
                 view.A = view.B = nullptr;
                 return false;
             }
-            view = {&a->second, &b->second, _version};
+            view = {a->second.get(), b->second.get(), _version};
         }
         return view.A->Life.IsAlive() && view.B->Life.IsAlive();
     };

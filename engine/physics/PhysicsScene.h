@@ -3,10 +3,10 @@
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/IdTable.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
 
-#include <map>
 #include <vector>
 
 namespace Engine {
@@ -107,8 +107,8 @@ private:
     PhysicsWorld _world;
     ContactTracker _triggers;
     ContactTracker _solids;
-    std::map<PhysicsId, ColliderEntry> _colliders;
-    std::map<PhysicsId, BodyEntry> _bodies;
+    IdTable<ColliderEntry> _colliders;
+    IdTable<BodyEntry> _bodies;
     bool _autoSimulation = true;
     bool _queriesHitTriggers = true;
     SystemRegistry* _registry;

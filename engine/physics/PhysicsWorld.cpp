@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/IdTable.h"
 #include "engine/physics/ShapeBuilder.h"
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
@@ -84,6 +85,7 @@ struct PhysicsWorld::Impl {
         Vector3 Velocity{0.0f};
         Vector3 AngularVelocity{0.0f};
         std::vector<PhysicsId> Colliders; // attached, by id
+        std::vector<ColliderRecord*> ColliderRecords; // the same, as records
         // Dynamic bodies only:
         std::unique_ptr<btCompoundShape> Compound;
         std::unique_ptr<btSphereShape> Placeholder; // shape of a dynamic body without solid colliders
@@ -127,8 +129,9 @@ struct PhysicsWorld::Impl {
     Vector3 GravityValue{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, LayerCount> Matrix{};
     PhysicsId NextId = 1;
-    std::map<PhysicsId, ColliderRecord> Colliders;
-    std::map<PhysicsId, BodyRecord> Bodies;
+    IdTable<ColliderRecord> Colliders;
+    IdTable<BodyRecord> Bodies;
+    std::vector<BodyRecord*> Dynamics; // bodies with a Bullet body of their own, by id
     std::vector<ColliderPair> Triggers;
     std::vector<SolidContact> Solids;
 
@@ -150,9 +153,9 @@ struct PhysicsWorld::Impl {
 
     ~Impl() {
         for (auto& [id, c] : Colliders)
-            if (c.Proxy) World.removeRigidBody(c.Proxy.get());
+            if (c->Proxy) World.removeRigidBody(c->Proxy.get());
         for (auto& [id, b] : Bodies)
-            if (b.Rigid) World.removeRigidBody(b.Rigid.get());
+            if (b->Rigid) World.removeRigidBody(b->Rigid.get());
     }
 
     // --- lookups -----------------------------------------------------------------------------
@@ -160,18 +163,17 @@ struct PhysicsWorld::Impl {
     ColliderRecord& Collider(PhysicsId id) {
         auto it = Colliders.find(id);
         if (it == Colliders.end()) throw std::out_of_range("PhysicsWorld: no collider " + std::to_string(id));
-        return it->second;
+        return *it->second;
     }
     const ColliderRecord& Collider(PhysicsId id) const { return const_cast<Impl*>(this)->Collider(id); }
     BodyRecord& Body(PhysicsId id) {
         auto it = Bodies.find(id);
         if (it == Bodies.end()) throw std::out_of_range("PhysicsWorld: no body " + std::to_string(id));
-        return it->second;
+        return *it->second;
     }
     const BodyRecord& Body(PhysicsId id) const { return const_cast<Impl*>(this)->Body(id); }
     const BodyRecord* FindBody(PhysicsId id) const {
-        auto it = Bodies.find(id);
-        return it == Bodies.end() ? nullptr : &it->second;
+        return Bodies.Find(id);
     }
 
     bool IsDynamicBody(PhysicsId id) const {
@@ -311,6 +313,7 @@ struct PhysicsWorld::Impl {
         b.Velocity = Engine::FromBullet(b.Rigid->getLinearVelocity());
         b.AngularVelocity = Engine::FromBullet(b.Rigid->getAngularVelocity());
         World.removeRigidBody(b.Rigid.get());
+        std::erase(Dynamics, &b);
         b.Rigid.reset();
         b.Compound.reset();
         b.Placeholder.reset();
@@ -357,6 +360,9 @@ struct PhysicsWorld::Impl {
             b.Rigid->setCollisionFlags(b.Rigid->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         b.Rigid->setDamping(std::clamp(b.Settings.Drag, 0.0f, 1.0f), std::clamp(b.Settings.AngularDrag, 0.0f, 1.0f));
         World.addRigidBody(b.Rigid.get());
+        Dynamics.insert(std::upper_bound(Dynamics.begin(), Dynamics.end(), &b,
+                                         [](const BodyRecord* x, const BodyRecord* y) { return x->Id < y->Id; }),
+                        &b);
         ApplyGravity(b);
         b.Rigid->setLinearVelocity(Engine::ToBullet(b.Velocity));
         b.Rigid->setAngularVelocity(Engine::ToBullet(b.AngularVelocity));
@@ -391,8 +397,12 @@ struct PhysicsWorld::Impl {
 
     void Detach(ColliderRecord& c) {
         if (c.Settings.Body == NoPhysicsId) return;
-        auto it = Bodies.find(c.Settings.Body);
-        if (it != Bodies.end()) std::erase(it->second.Colliders, c.Id);
+        BodyRecord* b = Bodies.Find(c.Settings.Body);
+        if (!b) return;
+        auto at = std::find(b->Colliders.begin(), b->Colliders.end(), c.Id);
+        if (at == b->Colliders.end()) return;
+        b->ColliderRecords.erase(b->ColliderRecords.begin() + (at - b->Colliders.begin()));
+        b->Colliders.erase(at);
     }
 
     void Attach(ColliderRecord& c) {
@@ -403,8 +413,10 @@ struct PhysicsWorld::Impl {
             c.Settings.Body = NoPhysicsId;
             return;
         }
-        auto& list = it->second.Colliders;
-        list.insert(std::upper_bound(list.begin(), list.end(), c.Id), c.Id);
+        auto& list = it->second->Colliders;
+        auto at = std::upper_bound(list.begin(), list.end(), c.Id);
+        it->second->ColliderRecords.insert(it->second->ColliderRecords.begin() + (at - list.begin()), &c);
+        list.insert(at, c.Id);
     }
 
     // After a layer matrix change: forget every broadphase pair so the filter runs again.
@@ -413,9 +425,9 @@ struct PhysicsWorld::Impl {
         btCollisionObjectArray& objects = World.getCollisionObjectArray();
         for (int i = 0; i < objects.size(); ++i)
             if (objects[i]->getBroadphaseHandle()) cache->cleanProxyFromPairs(objects[i]->getBroadphaseHandle(), &Dispatch);
-        for (auto& [id, c] : Colliders) c.Part = DescribeCollider(c);
+        for (auto& [id, c] : Colliders) c->Part = DescribeCollider(*c);
         for (auto& [id, b] : Bodies)
-            if (b.Settings.Kind == BodyKind::Dynamic) RebuildDynamic(b);
+            if (b->Settings.Kind == BodyKind::Dynamic) RebuildDynamic(*b);
     }
 
     // --- contacts ----------------------------------------------------------------------------
@@ -590,7 +602,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     _impl->GravityValue = gravity;
     _impl->World.setGravity(ToBullet(gravity));
-    for (auto& [id, b] : _impl->Bodies) _impl->ApplyGravity(b);
+    for (auto& [id, b] : _impl->Bodies) _impl->ApplyGravity(*b);
 }
 
 Vector3 PhysicsWorld::Gravity() const { return _impl->GravityValue; }
@@ -628,7 +640,7 @@ PhysicsId PhysicsWorld::CreateBody(const BodySettings& settings) {
 void PhysicsWorld::DestroyBody(PhysicsId body) {
     auto it = _impl->Bodies.find(body);
     if (it == _impl->Bodies.end()) return;
-    Impl::BodyRecord& b = it->second;
+    Impl::BodyRecord& b = *it->second;
     Pose pose = _impl->BodyPose(b);
     std::vector<PhysicsId> colliders = b.Colliders;
     _impl->DropDynamic(b);
@@ -689,10 +701,8 @@ void PhysicsWorld::SetBodyPose(PhysicsId body, const Pose& pose) {
         _impl->World.updateSingleAabb(b.Rigid.get());
     }
     const Pose placed = _impl->BodyPose(b);
-    for (PhysicsId id : b.Colliders) {
-        Impl::ColliderRecord& c = _impl->Collider(id);
-        if (c.Proxy) _impl->PlaceProxyAt(c, placed * c.Settings.Pose);
-    }
+    for (Impl::ColliderRecord* c : b.ColliderRecords)
+        if (c->Proxy) _impl->PlaceProxyAt(*c, placed * c->Settings.Pose);
 }
 
 Vector3 PhysicsWorld::GetVelocity(PhysicsId body) const {
@@ -811,7 +821,7 @@ void PhysicsWorld::UpdateCollider(PhysicsId collider, const ColliderSettings& se
 void PhysicsWorld::DestroyCollider(PhysicsId collider) {
     auto it = _impl->Colliders.find(collider);
     if (it == _impl->Colliders.end()) return;
-    Impl::ColliderRecord& c = it->second;
+    Impl::ColliderRecord& c = *it->second;
     Impl::BodyRecord* owner = _impl->DropOwner(c);
     _impl->RemoveProxy(c);
     _impl->Detach(c);
@@ -865,11 +875,12 @@ Vector3 PhysicsWorld::ClosestPoint(PhysicsId collider, const Vector3& point) con
 
 void PhysicsWorld::Step(float deltaTime) {
     if (!(deltaTime > 0.0f)) return;
-    for (auto& [id, b] : _impl->Bodies) {
-        if (!b.Rigid) continue;
-        b.PreStepVelocity = FromBullet(b.Rigid->getLinearVelocity());
+    for (Impl::BodyRecord* b : _impl->Dynamics) {
+        b->PreStepVelocity = FromBullet(b->Rigid->getLinearVelocity());
         // Triggers riding a dynamic body follow it.
-        for (PhysicsId cid : b.Colliders) _impl->PlaceProxy(_impl->Collider(cid));
+        const Pose pose = _impl->BodyPose(*b);
+        for (Impl::ColliderRecord* c : b->ColliderRecords)
+            if (c->Proxy) _impl->PlaceProxyAt(*c, pose * c->Settings.Pose);
     }
     // Trigger contacts are found afresh every step: a kept point of an earlier step may still
     // read as touching after the shapes parted. Solid contacts keep theirs for the solver.
@@ -879,8 +890,7 @@ void PhysicsWorld::Step(float deltaTime) {
             manifold->clearManifold();
     }
     _impl->World.stepSimulation(deltaTime, 0, deltaTime);
-    for (auto& [id, b] : _impl->Bodies)
-        if (b.Rigid) b.Settings.Pose = FromBullet(b.Rigid->getWorldTransform());
+    for (Impl::BodyRecord* b : _impl->Dynamics) b->Settings.Pose = FromBullet(b->Rigid->getWorldTransform());
     _impl->CollectContacts();
 }
 
