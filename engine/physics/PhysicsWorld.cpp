@@ -256,6 +256,7 @@ struct PhysicsWorld::Impl {
     }
     void PlaceProxyAt(ColliderRecord& c, const Pose& world) {
         if (!c.Proxy) return;
+        if (c.Proxy->getActivationState() != DISABLE_DEACTIVATION) c.Proxy->forceActivationState(DISABLE_DEACTIVATION);
         c.Proxy->setWorldTransform(ShapeTransform(c, world));
         c.Proxy->setInterpolationWorldTransform(c.Proxy->getWorldTransform());
         World.updateSingleAabb(c.Proxy.get());
@@ -293,7 +294,10 @@ struct PhysicsWorld::Impl {
                                                 : btCollisionObject::CF_STATIC_OBJECT;
         if (c.Settings.IsTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         c.Proxy->setCollisionFlags(flags);
-        c.Proxy->setActivationState(DISABLE_DEACTIVATION);
+        // A collider on a body moves with it and stays awake. A static one sleeps, as Bullet
+        // means static objects to: the step then leaves its bounds alone and the broadphase
+        // keeps it in its tree of fixed proxies. One that is moved by hand wakes for good.
+        if (c.Settings.Body != NoPhysicsId) c.Proxy->setActivationState(DISABLE_DEACTIVATION);
         c.Proxy->setUserIndex(ColliderObject);
         c.Proxy->setUserIndex2(static_cast<int>(c.Id));
         c.Proxy->setUserPointer(&c);
