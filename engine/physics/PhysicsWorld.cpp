@@ -434,6 +434,19 @@ struct PhysicsWorld::Impl {
             if (b->Settings.Kind == BodyKind::Dynamic) RebuildDynamic(*b);
     }
 
+    // Proxies that stay put move into the broadphase's tree of fixed proxies a couple of steps
+    // after they were made, one by one in creation order. Inserted that way, a level's pickups
+    // laid out along the road make a chain rather than a tree, and every query walks it. The
+    // tree is rebuilt whenever it grew or shrank by an eighth since it was last built (a level
+    // load, a wave of spawns), which costs one sort of its leaves at those times only.
+    int FixedLeavesAtRebuild = 0;
+    void KeepFixedTreeBalanced() {
+        btDbvt& fixed = Broadphase.m_sets[1];
+        if (std::abs(fixed.m_leaves - FixedLeavesAtRebuild) <= std::max(16, FixedLeavesAtRebuild / 8)) return;
+        fixed.optimizeTopDown(8);
+        FixedLeavesAtRebuild = fixed.m_leaves;
+    }
+
     // --- contacts ----------------------------------------------------------------------------
 
     Vector3 VelocityOf(const ColliderRecord& c) const {
@@ -894,6 +907,7 @@ void PhysicsWorld::Step(float deltaTime) {
             manifold->clearManifold();
     }
     _impl->World.stepSimulation(deltaTime, 0, deltaTime);
+    _impl->KeepFixedTreeBalanced();
     for (Impl::BodyRecord* b : _impl->Dynamics) b->Settings.Pose = FromBullet(b->Rigid->getWorldTransform());
     _impl->CollectContacts();
 }
