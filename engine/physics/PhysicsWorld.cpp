@@ -290,8 +290,10 @@ struct PhysicsWorld::Impl {
         info.m_restitution = c.Settings.Restitution;
         c.Proxy = std::make_unique<btRigidBody>(info);
         int flags = c.Proxy->getCollisionFlags();
-        flags |= c.Settings.Body != NoPhysicsId ? btCollisionObject::CF_KINEMATIC_OBJECT
-                                                : btCollisionObject::CF_STATIC_OBJECT;
+        // Bullet tracks a kinematic object's velocity each step for the contacts it pushes; a
+        // trigger pushes nothing, so one riding a body is a static object this world places.
+        const bool kinematic = c.Settings.Body != NoPhysicsId && !c.Settings.IsTrigger;
+        flags |= kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         if (c.Settings.IsTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         c.Proxy->setCollisionFlags(flags);
         // A collider on a body moves with it and stays awake. A static one sleeps, as Bullet
