@@ -4,7 +4,8 @@
 //   pickups) packed into 30 m;
 // - a runner's road: 1,000 static trigger boxes spread along 1 km of road and 50 kinematic
 //   triggers moving around the hero, who runs down the road.
-// Each Bullet step is printed as a multiple of the brute-force step of the same scene.
+// Each Bullet step is printed as a multiple of the brute-force step of the same scene (medians of
+// five runs each).
 #include "bench/common/SameRunTimes.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
@@ -141,19 +142,19 @@ void BM_GridBulletStep(benchmark::State& state) { BulletStep(state, Grid); }
 void BM_RoadBruteForceStep(benchmark::State& state) { BruteForceStep(state, Road); }
 void BM_RoadBulletStep(benchmark::State& state) { BulletStep(state, Road); }
 
-BENCHMARK(BM_GridBruteForceStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GridBulletStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RoadBruteForceStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RoadBulletStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridBruteForceStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GridBulletStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RoadBruteForceStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RoadBulletStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv) {
     Engine::Log::SetStderrEnabled(false);
     return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
-        if (auto ratio = times.Ratio("BM_GridBulletStep", "BM_GridBruteForceStep"))
+        if (auto ratio = times.Ratio("BM_GridBulletStep/repeats:5_median", "BM_GridBruteForceStep/repeats:5_median"))
             std::printf("bullet_step / brute_force_step, grid of 300 movers x 300 boxes: %.2fx\n", *ratio);
-        if (auto ratio = times.Ratio("BM_RoadBulletStep", "BM_RoadBruteForceStep"))
+        if (auto ratio = times.Ratio("BM_RoadBulletStep/repeats:5_median", "BM_RoadBruteForceStep/repeats:5_median"))
             std::printf("bullet_step / brute_force_step, 1 km road of 1,000 boxes, 50 movers: %.2fx\n", *ratio);
     });
 }
