@@ -169,6 +169,17 @@ protected:
             _eventBus.AddListener(event, Signals::Callback<const typename E::ValueType&>(target, method));
         }
     }
+    // The member function fixed in the code, called without a member-pointer call:
+    // AddListener<&HeroController::OnLoaded>(LevelEvents::Loaded, this).
+    template <auto Method, class E, class C>
+        requires std::is_member_function_pointer_v<decltype(Method)>
+    void AddListener(const E& event, C* target) {
+        if constexpr (std::is_invocable_v<decltype(Method), C*>) {
+            _eventBus.AddListener(event, Signals::Callback<>::Bind<Method>(target));
+        } else {
+            _eventBus.AddListener(event, Signals::Callback<const typename E::ValueType&>::template Bind<Method>(target));
+        }
+    }
     void RemoveListener(const CorvaneEvent<>& event, const Signals::Callback<>& callback) {
         _eventBus.RemoveListener(event, callback);
     }

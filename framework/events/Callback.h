@@ -64,12 +64,16 @@ struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
 
 // A callable with an identity (see CallbackKey): what signals and event buses register.
 //     Callback<>(this, &HeroController::OnClicked)   member function of a target
+//     Callback<>::Bind<&HeroController::OnClicked>(this)   the same, the function fixed in the code
 //     Callback<>(&OnClicked)                          free function
 //     Callback<>([this] { ... })                      any callable, an identity of its own
 //
 // Calling it is one call through its invoker, which runs the stored callable in place: a member
 // function pair or a small callable (up to three pointers, moved without throwing) lives inside
-// the callback itself, anything larger on the heap. Copies copy the callable.
+// the callback itself, anything larger on the heap. Copies copy the callable. A member function
+// given at run time is then called through its member pointer; one bound in the code is called
+// directly by the invoker, so the whole call is the one indirect call. Both forms of the same
+// target and function have the same identity.
 template <class... Args>
 class Callback {
 public:
@@ -95,6 +99,15 @@ public:
         requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, C*, Args...>
     Callback(C* target, M method) : _key(Detail::KeyOf(static_cast<const void*>(target), method)) {
         Store<MemberCall<C, M>>(MemberCall<C, M>{target, method});
+    }
+
+    template <auto Method, class C>
+        requires std::is_member_function_pointer_v<decltype(Method)> && std::is_invocable_v<decltype(Method), C*, Args...>
+    static Callback Bind(C* target) {
+        Callback callback;
+        callback._key = Detail::KeyOf(static_cast<const void*>(target), Method);
+        callback.template Store<BoundCall<C, Method>>(BoundCall<C, Method>{target});
+        return callback;
     }
 
     Callback(const Callback& other) : _key(other._key) { CopyFrom(other); }
@@ -134,6 +147,12 @@ private:
     struct MemberCall {
         C* Target;
         M Method;
+        void operator()(Args... args) const { (Target->*Method)(std::forward<Args>(args)...); }
+    };
+
+    template <class C, auto Method>
+    struct BoundCall {
+        C* Target;
         void operator()(Args... args) const { (Target->*Method)(std::forward<Args>(args)...); }
     };
 

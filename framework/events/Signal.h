@@ -35,6 +35,12 @@ public:
     void AddListener(C* target, M method, bool once = false) {
         AddListener(Listener(target, method), once);
     }
+    // The member function fixed in the code: signal.AddListener<&View::OnClicked>(this).
+    template <auto Method, class C>
+        requires std::is_invocable_v<decltype(Method), C*>
+    void AddListener(C* target, bool once = false) {
+        AddListener(Listener::template Bind<Method>(target), once);
+    }
     void AddOnce(Listener callback) { AddListener(std::move(callback), true); }
     template <class C, class M>
         requires std::is_invocable_v<M, C*>
@@ -100,6 +106,12 @@ public:
     void AddListener(C* target, M method, bool once = false) {
         if constexpr (std::is_invocable_v<M, C*, const T&>) AddListener(Listener(target, method), once);
         else AddListener(PlainListener(target, method), once);
+    }
+    template <auto Method, class C>
+        requires(std::is_invocable_v<decltype(Method), C*, const T&> || std::is_invocable_v<decltype(Method), C*>)
+    void AddListener(C* target, bool once = false) {
+        if constexpr (std::is_invocable_v<decltype(Method), C*, const T&>) AddListener(Listener::template Bind<Method>(target), once);
+        else AddListener(PlainListener::template Bind<Method>(target), once);
     }
     void AddOnce(Listener callback) { AddListener(std::move(callback), true); }
     void AddOnce(PlainListener callback) { AddListener(std::move(callback), true); }

@@ -1,8 +1,9 @@
-// Signal::Invoke with 1, 10 and 100 listeners (member functions; lambdas taking a value), and an
-// event bus delivering a CorvaneEvent to as many member functions, against a plain loop over as
-// many std::function calls and against boost::signals2 with as many slots, all measured in the
-// same run; prints each as a multiple of the plain loop, and the signal against boost. Each runs
-// five times on a machine that may be busy; the ratios are of the medians.
+// Signal::Invoke with 1, 10 and 100 listeners (member functions given at run time or bound in
+// the code; lambdas taking a value), and an event bus delivering a CorvaneEvent to as many bound
+// member functions, against a plain loop over as many std::function calls and against boost::signals2
+// with as many slots, all measured in the same run; prints each as a multiple of the plain loop,
+// and the signal against boost. Each runs five times on a machine that may be busy; the ratios are
+// of the medians.
 #include "bench/common/SameRunTimes.h"
 #include "framework/events/EventBus.h"
 #include "framework/events/Signal.h"
@@ -50,6 +51,19 @@ void BM_SignalInvoke(benchmark::State& state) {
 }
 BENCHMARK(BM_SignalInvoke)->Arg(1)->Arg(10)->Arg(100)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The member function bound in the code: one indirect call per listener.
+void BM_BoundSignalInvoke(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    std::vector<Listener> listeners(n);
+    Signal<> signal;
+    for (auto& l : listeners) signal.AddListener<&Listener::OnFired>(&l);
+    for (auto _ : state) {
+        signal.Invoke();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BoundSignalInvoke)->Arg(1)->Arg(10)->Arg(100)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_TypedSignalInvoke(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0));
     std::vector<int> sums(n);
@@ -67,7 +81,7 @@ void BM_EventBusReceive(benchmark::State& state) {
     std::vector<Listener> listeners(n);
     Corvane::Essence::CorvaneEvent<int> scored;
     Corvane::Essence::EventBus bus;
-    for (auto& l : listeners) bus.AddListener(scored, Callback<const int&>(&l, &Listener::OnValue));
+    for (auto& l : listeners) bus.AddListener(scored, Callback<const int&>::Bind<&Listener::OnValue>(&l));
     for (auto _ : state) {
         bus.ReceiveEvent(scored, 1);
         benchmark::ClobberMemory();
@@ -98,6 +112,7 @@ int main(int argc, char** argv) {
     };
     const Line lines[] = {
         {"BM_SignalInvoke", "signal_invoke", "BM_FunctionLoop", "function_loop"},
+        {"BM_BoundSignalInvoke", "bound_signal_invoke", "BM_FunctionLoop", "function_loop"},
         {"BM_TypedSignalInvoke", "typed_signal_invoke", "BM_FunctionLoop", "function_loop"},
         {"BM_EventBusReceive", "event_bus_receive", "BM_FunctionLoop", "function_loop"},
         {"BM_BoostSignals2Invoke", "boost_signals2_invoke", "BM_FunctionLoop", "function_loop"},
