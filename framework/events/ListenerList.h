@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace Corvane::Signals::Detail {
 
@@ -30,18 +29,16 @@ public:
 
     void Add(CallbackType callback, bool once) {
         if (!callback) throw std::invalid_argument("A signal listener needs a callback.");
-        if (_byKey.contains(callback.Key())) return; // the first registration keeps its own once flag
-        auto record = std::make_unique<Record>(std::move(callback), once);
-        _byKey.emplace(record->Action.Key(), record.get());
-        _records.Append(std::move(record));
+        if (Find(callback.Key()) < _records.Size()) return; // the first registration keeps its own once flag
+        _records.Append(std::make_unique<Record>(std::move(callback), once));
     }
 
     void Remove(const CallbackKey& key) {
-        auto it = _byKey.find(key);
-        if (it != _byKey.end()) RemoveRecord(it->second, _records.Size());
+        const size_t at = Find(key);
+        if (at < _records.Size()) RemoveRecord(_records[at].get(), at);
     }
 
-    bool Has(const CallbackKey& key) const { return _byKey.contains(key); }
+    bool Has(const CallbackKey& key) const { return Find(key) < _records.Size(); }
     size_t Count() const { return _records.Size(); }
 
     // Calls every listener; false when the list was destroyed by one of them (the signal's
@@ -55,29 +52,33 @@ public:
     }
 
     // Empties the list without disposing the records.
-    void Clear() {
-        _byKey.clear();
-        _records.Clear();
-    }
+    void Clear() { _records.Clear(); }
 
 private:
     using Records = WalkedList<std::unique_ptr<Record>>;
 
+    // The position of the listener with this identity, or Size() when there is none. A linear
+    // search: a signal has a handful of listeners, and without an index beside it a signal stays
+    // small and its records sit together, which is what every invoke walks.
+    size_t Find(const CallbackKey& key) const {
+        const auto& items = _records.Items();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i]->Action.Key() == key) return i;
+        return items.size();
+    }
+
     // `hint` is where the record probably is (the running walk's position).
     void RemoveRecord(Record* record, size_t hint) {
-        auto it = _byKey.find(record->Action.Key());
-        if (it == _byKey.end() || it->second != record) return;
-        _byKey.erase(it);
-        record->Dispose();
-        if (hint < _records.Size() && _records[hint].get() == record) {
-            _records.RemoveAt(hint);
-        } else {
-            _records.RemoveFirst([record](const std::unique_ptr<Record>& r) { return r.get() == record; });
+        if (!(hint < _records.Size() && _records[hint].get() == record)) {
+            hint = 0;
+            while (hint < _records.Size() && _records[hint].get() != record) ++hint;
+            if (hint == _records.Size()) return; // already gone
         }
+        record->Dispose();
+        _records.RemoveAt(hint);
     }
 
     Records _records;
-    std::unordered_map<CallbackKey, Record*, CallbackKeyHash> _byKey;
 };
 
 } // namespace Corvane::Signals::Detail
