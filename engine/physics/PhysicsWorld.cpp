@@ -10,7 +10,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <map>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
