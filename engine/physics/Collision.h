@@ -41,6 +41,7 @@ public:
     const Vector3& Impulse() const { return _impulse; }
 
 private:
+    friend class PhysicsScene; // takes the contact list back for the next callback
     Collider* _other;
     std::vector<ContactPoint> _contacts;
     Vector3 _relativeVelocity;

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-const ContactTracker::Changes& ContactTracker::Update(std::vector<ColliderPair> current) {
+const ContactTracker::Changes& ContactTracker::Update(const std::vector<ColliderPair>& pairs) {
+    std::vector<ColliderPair>& current = _current;
+    current.assign(pairs.begin(), pairs.end());
     for (auto& p : current)
         if (p.B < p.A) std::swap(p.A, p.B);
     std::sort(current.begin(), current.end());
@@ -25,7 +27,7 @@ const ContactTracker::Changes& ContactTracker::Update(std::vector<ColliderPair> 
             ++old;
         }
     }
-    _touching = std::move(current);
+    _touching.swap(current);
     return _changes;
 }
 

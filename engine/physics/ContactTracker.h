@@ -16,8 +16,8 @@ public:
         std::vector<ColliderPair> Exited;
     };
 
-    // `current` need not be sorted or unique.
-    const Changes& Update(std::vector<ColliderPair> current);
+    // `current` need not be sorted or unique. Reuses its buffers: a steady step allocates nothing.
+    const Changes& Update(const std::vector<ColliderPair>& current);
     // Drops every pair with this collider without reporting an exit: a collider switched off,
     // deactivated or destroyed leaves its contacts silently, and enters again when it comes back.
     void Forget(PhysicsId collider);
@@ -26,6 +26,7 @@ public:
 
 private:
     std::vector<ColliderPair> _touching;
+    std::vector<ColliderPair> _current;
     Changes _changes;
 };
 

@@ -56,9 +56,11 @@ PhysicsWorld::ColliderSettings PhysicsScene::Describe(const Collider& collider, 
     s.Friction = collider.Friction();
     s.Restitution = collider.Bounciness();
     entry.Body = body;
+    entry.BodyLink = nullptr;
     entry.SameObjectAsBody = false;
     if (body != NoPhysicsId) {
         const BodyEntry& b = _bodies.at(body);
+        entry.BodyLink = &b;
         entry.SameObjectAsBody = &b.Component->GetGameObject() == &collider.GetGameObject();
         s.Pose = entry.SameObjectAsBody ? Pose{} : PoseOf(b.Component->GetTransform()).Inverse() * PoseOf(t);
     } else {
@@ -73,6 +75,7 @@ PhysicsWorld::ColliderSettings PhysicsScene::Describe(const Collider& collider, 
 
 void PhysicsScene::AddCollider(Collider& collider) {
     if (collider._id != NoPhysicsId) return;
+    ++_version;
     ColliderEntry entry;
     entry.Component = &collider;
     entry.Life = Handle<Collider>(&collider);
@@ -84,6 +87,7 @@ void PhysicsScene::AddCollider(Collider& collider) {
 void PhysicsScene::RemoveCollider(Collider& collider) {
     PhysicsId id = collider._id;
     if (id == NoPhysicsId) return;
+    ++_version;
     _world.DestroyCollider(id);
     _triggers.Forget(id);
     _solids.Forget(id);
@@ -94,8 +98,9 @@ void PhysicsScene::RemoveCollider(Collider& collider) {
 void PhysicsScene::RefreshCollider(Collider& collider) {
     auto it = _colliders.find(collider._id);
     if (it == _colliders.end()) return;
-    const bool wasTrigger = it->second.LastTrigger;
-    _world.UpdateCollider(it->first, Describe(collider, it->second.Body, it->second));
+    ++_version;
+    const bool wasTrigger = it->second->LastTrigger;
+    _world.UpdateCollider(it->first, Describe(collider, it->second->Body, *it->second));
     if (wasTrigger != collider.IsTrigger()) {
         // Its contacts change kind: they start again under the new one.
         _triggers.Forget(it->first);
@@ -108,12 +113,13 @@ void PhysicsScene::Reattach(const std::vector<Collider*>& colliders) {
         auto it = _colliders.find(c->_id);
         if (it == _colliders.end()) continue;
         PhysicsId body = ResolveBody(*c);
-        if (body != it->second.Body) _world.UpdateCollider(it->first, Describe(*c, body, it->second));
+        if (body != it->second->Body) _world.UpdateCollider(it->first, Describe(*c, body, *it->second));
     }
 }
 
 void PhysicsScene::AddBody(Rigidbody& body) {
     if (body._id != NoPhysicsId) return;
+    ++_version;
     PhysicsId id = _world.CreateBody(body.Settings());
     body._id = id;
     _world.SetVelocity(id, body._velocity);
@@ -125,17 +131,21 @@ void PhysicsScene::AddBody(Rigidbody& body) {
 void PhysicsScene::RemoveBody(Rigidbody& body) {
     PhysicsId id = body._id;
     if (id == NoPhysicsId) return;
+    ++_version;
     std::vector<Collider*> carried;
     for (auto& [cid, entry] : _colliders)
-        if (entry.Body == id) carried.push_back(entry.Component);
+        if (entry->Body == id) carried.push_back(entry->Component);
     _world.DestroyBody(id); // its colliders stay, static, until reattached below
     for (auto& [cid, entry] : _colliders)
-        if (entry.Body == id) entry.Body = NoPhysicsId;
+        if (entry->Body == id) {
+            entry->Body = NoPhysicsId;
+            entry->BodyLink = nullptr;
+        }
     _bodies.erase(id);
     body._id = NoPhysicsId;
     for (Collider* c : carried) {
         auto it = _colliders.find(c->_id);
-        if (it != _colliders.end()) _world.UpdateCollider(it->first, Describe(*c, ResolveBody(*c), it->second));
+        if (it != _colliders.end()) _world.UpdateCollider(it->first, Describe(*c, ResolveBody(*c), *it->second));
     }
 }
 
@@ -150,14 +160,16 @@ void PhysicsScene::TeleportBody(Rigidbody& body, const Pose& pose) {
     _world.SetBodyPose(body._id, pose);
     Transform& t = body.GetTransform();
     t.SetPositionAndRotation(pose.Position, pose.Rotation);
-    it->second.LastPose = PoseOf(t);
+    it->second->LastPose = PoseOf(t);
 }
 
 Rigidbody* PhysicsScene::AttachedBody(const Collider& collider) const {
     auto it = _colliders.find(collider._id);
-    if (it == _colliders.end() || it->second.Body == NoPhysicsId) return nullptr;
-    auto b = _bodies.find(it->second.Body);
-    return b == _bodies.end() ? nullptr : b->second.Life.Get();
+    return it == _colliders.end() ? nullptr : AttachedBody(*it->second);
+}
+
+Rigidbody* PhysicsScene::AttachedBody(const ColliderEntry& entry) const {
+    return entry.BodyLink ? entry.BodyLink->Life.Get() : nullptr;
 }
 
 Bounds PhysicsScene::ColliderBounds(const Collider& collider) {
@@ -172,19 +184,21 @@ Vector3 PhysicsScene::ClosestPoint(const Collider& collider, const Vector3& poin
 
 Collider* PhysicsScene::FindCollider(PhysicsId id) const {
     auto it = _colliders.find(id);
-    return it == _colliders.end() ? nullptr : it->second.Life.Get();
+    return it == _colliders.end() ? nullptr : it->second->Life.Get();
 }
 
 // --- stepping --------------------------------------------------------------------------------
 
 void PhysicsScene::SyncTransforms() {
-    for (auto& [id, entry] : _bodies) {
+    for (auto& [id, held] : _bodies) {
+        BodyEntry& entry = *held;
         Pose pose = PoseOf(entry.Component->GetTransform());
         if (pose == entry.LastPose) continue;
         entry.LastPose = pose;
         _world.SetBodyPose(id, pose);
     }
-    for (auto& [id, entry] : _colliders) {
+    for (auto& [id, held] : _colliders) {
+        ColliderEntry& entry = *held;
         const Transform& t = entry.Component->GetTransform();
         const Vector3 scale = t.LossyScale();
         const int layer = entry.Component->GetGameObject().Layer();
@@ -194,7 +208,7 @@ void PhysicsScene::SyncTransforms() {
         }
         if (entry.SameObjectAsBody) continue;
         Pose pose = PoseOf(t);
-        if (entry.Body != NoPhysicsId) pose = PoseOf(_bodies.at(entry.Body).Component->GetTransform()).Inverse() * pose;
+        if (entry.BodyLink) pose = PoseOf(entry.BodyLink->Component->GetTransform()).Inverse() * pose;
         if (pose == entry.LastPose) continue;
         entry.LastPose = pose;
         _world.SetColliderPose(id, pose);
@@ -202,8 +216,9 @@ void PhysicsScene::SyncTransforms() {
 }
 
 void PhysicsScene::WriteBack() {
-    for (auto& [id, entry] : _bodies) {
-        if (_world.GetBodyKind(id) != BodyKind::Dynamic) continue;
+    for (auto& [id, held] : _bodies) {
+        BodyEntry& entry = *held;
+        if (entry.Component->_kinematic) continue; // the world's kind follows this flag (ChangeKind)
         Pose pose = _world.GetBodyPose(id);
         Transform& t = entry.Component->GetTransform();
         if (pose == entry.LastPose) continue;
@@ -213,6 +228,11 @@ void PhysicsScene::WriteBack() {
 }
 
 void PhysicsScene::Simulate(float deltaTime) {
+    if (_delivering && _deliveryContacts == &_world.SolidContacts()) {
+        // Called from a callback: the delivery under way keeps the contacts it is reading.
+        _heldContacts = _world.SolidContacts();
+        _deliveryContacts = &_heldContacts;
+    }
     SyncTransforms();
     _world.Step(deltaTime);
     WriteBack();
@@ -244,31 +264,81 @@ const char* CollisionHookName(Hook hook) {
 } // namespace
 
 void PhysicsScene::Deliver() {
-    // Copies: callbacks may add and remove colliders, which changes the trackers.
-    const ContactTracker::Changes triggers = _triggers.Update(_world.TriggerPairs());
-    std::vector<ColliderPair> solidPairs;
-    solidPairs.reserve(_world.SolidContacts().size());
-    for (const auto& contact : _world.SolidContacts()) solidPairs.push_back(contact.Pair);
-    const ContactTracker::Changes solids = _solids.Update(std::move(solidPairs));
-    const std::vector<PhysicsWorld::SolidContact> contacts = _world.SolidContacts(); // sorted by pair
-
-    // The objects a collider's callbacks go to: its own, then its body's when that is another.
-    auto receivers = [this](Collider& c, std::vector<GameObject*>& out) {
-        out.clear();
-        out.push_back(&c.GetGameObject());
-        if (Rigidbody* body = AttachedBody(c); body && &body->GetGameObject() != out.front())
-            out.push_back(&body->GetGameObject());
+    // Callbacks may add and remove colliders, which changes the trackers: the changes are copied
+    // into buffers of their own first. A step run from inside a callback uses fresh ones.
+    if (_delivering) {
+        const ContactTracker::Changes triggers = _triggers.Update(_world.TriggerPairs());
+        std::vector<ColliderPair> pairs;
+        for (const auto& contact : _world.SolidContacts()) pairs.push_back(contact.Pair);
+        const ContactTracker::Changes solids = _solids.Update(pairs);
+        const std::vector<PhysicsWorld::SolidContact> contacts = _world.SolidContacts();
+        DeliverChanges(triggers, solids, &contacts);
+        return;
+    }
+    auto copy = [](const ContactTracker::Changes& from, ContactTracker::Changes& to) {
+        to.Entered.assign(from.Entered.begin(), from.Entered.end());
+        to.Stayed.assign(from.Stayed.begin(), from.Stayed.end());
+        to.Exited.assign(from.Exited.begin(), from.Exited.end());
     };
-    std::vector<GameObject*> objects;
-    auto alive = [this](PhysicsId a, PhysicsId b) { return FindCollider(a) && FindCollider(b); };
+    copy(_triggers.Update(_world.TriggerPairs()), _triggerChanges);
+    _solidPairs.clear();
+    for (const auto& contact : _world.SolidContacts()) _solidPairs.push_back(contact.Pair);
+    copy(_solids.Update(_solidPairs), _solidChanges);
+    // The contacts are read in place; a step run from a callback first moves them aside
+    // (Simulate), since it rewrites the world's list.
+    _delivering = true;
+    _deliveryContacts = &_world.SolidContacts();
+    struct Done {
+        PhysicsScene& Scene;
+        ~Done() {
+            Scene._delivering = false;
+            Scene._deliveryContacts = nullptr;
+        }
+    } done{*this};
+    DeliverChanges(_triggerChanges, _solidChanges, nullptr);
+}
 
-    // Calls the hook on the components of self's receivers, each while the other collider still
-    // lives; false once a callback has destroyed either collider of the pair, which ends the pair.
-    auto sendTo = [&](const ColliderPair& pair, Collider& self, Collider& other, const char* hookName, auto call) {
-        Handle<Collider> otherLife(&other);
-        receivers(self, objects);
+void PhysicsScene::DeliverChanges(const ContactTracker::Changes& triggers, const ContactTracker::Changes& solids,
+                                  const std::vector<PhysicsWorld::SolidContact>* ownContacts) {
+    // The two entries of a pair, looked up again only when a callback changed the registrations.
+    struct PairView {
+        const ColliderEntry* A = nullptr;
+        const ColliderEntry* B = nullptr;
+        uint64_t Version = 0;
+    };
+    // Both colliders of the pair are registered and alive (a callback may have switched one off
+    // or destroyed it, which ends the pair for the rest of this delivery).
+    auto alive = [this](const ColliderPair& pair, PairView& view) {
+        if (!view.A || view.Version != _version) {
+            auto a = _colliders.find(pair.A);
+            auto b = _colliders.find(pair.B);
+            if (a == _colliders.end() || b == _colliders.end()) {
+                view.A = view.B = nullptr;
+                return false;
+            }
+            view = {a->second.get(), b->second.get(), _version};
+        }
+        return view.A->Life.IsAlive() && view.B->Life.IsAlive();
+    };
+
+    // A nested delivery gets its own receiver and point lists.
+    std::vector<GameObject*> ownReceivers;
+    std::vector<GameObject*>& objects = ownContacts ? ownReceivers : _receivers;
+    std::vector<ContactPoint> ownPoints;
+    std::vector<ContactPoint>& points = ownContacts ? ownPoints : _points;
+
+    // Calls the hook on the components of self's receivers (its own object, then its body's
+    // when that is another), each while the other collider still lives; false once a callback
+    // has ended the pair.
+    auto sendTo = [&](const ColliderPair& pair, PairView& view, bool selfIsA, const char* hookName, auto call) {
+        const ColliderEntry& selfEntry = selfIsA ? *view.A : *view.B;
+        const Handle<Collider> otherLife = (selfIsA ? view.B : view.A)->Life;
+        objects.clear();
+        objects.push_back(&selfEntry.Component->GetGameObject());
+        if (Rigidbody* body = AttachedBody(selfEntry); body && &body->GetGameObject() != objects.front())
+            objects.push_back(&body->GetGameObject());
         for (GameObject* object : objects) {
-            if (!alive(pair.A, pair.B)) return false;
+            if (!alive(pair, view)) return false;
             object->SendToComponents(hookName, [&](Component& component) {
                 if (!otherLife) return;
                 call(component);
@@ -278,11 +348,11 @@ void PhysicsScene::Deliver() {
     };
 
     auto sendTrigger = [&](const ColliderPair& pair, Hook hook) {
+        PairView view;
         for (int side = 0; side < 2; ++side) {
-            if (!alive(pair.A, pair.B)) return;
-            Collider& self = *FindCollider(side == 0 ? pair.A : pair.B);
-            Collider& other = *FindCollider(side == 0 ? pair.B : pair.A);
-            const bool pairLives = sendTo(pair, self, other, TriggerHookName(hook), [&](Component& component) {
+            if (!alive(pair, view)) return;
+            Collider& other = *(side == 0 ? view.B : view.A)->Component;
+            const bool pairLives = sendTo(pair, view, side == 0, TriggerHookName(hook), [&](Component& component) {
                 switch (hook) {
                 case Hook::Enter: component.OnTriggerEnter(other); break;
                 case Hook::Stay: component.OnTriggerStay(other); break;
@@ -294,18 +364,22 @@ void PhysicsScene::Deliver() {
     };
 
     auto sendCollision = [&](const ColliderPair& pair, Hook hook) {
-        const PhysicsWorld::SolidContact* data = nullptr;
-        if (hook != Hook::Exit) {
+        // Looked up for each side: a step run by the first side's callbacks moves the list.
+        auto find = [&]() -> const PhysicsWorld::SolidContact* {
+            if (hook == Hook::Exit) return nullptr;
+            const auto& contacts = ownContacts ? *ownContacts : *_deliveryContacts;
             auto at = std::lower_bound(contacts.begin(), contacts.end(), pair,
                                        [](const PhysicsWorld::SolidContact& c, const ColliderPair& p) { return c.Pair < p; });
-            if (at != contacts.end() && at->Pair == pair) data = &*at;
-        }
+            return at != contacts.end() && at->Pair == pair ? &*at : nullptr;
+        };
+        PairView view;
         for (int side = 0; side < 2; ++side) {
-            if (!alive(pair.A, pair.B)) return;
-            Collider& self = *FindCollider(side == 0 ? pair.A : pair.B);
-            Collider& other = *FindCollider(side == 0 ? pair.B : pair.A);
+            if (!alive(pair, view)) return;
+            const PhysicsWorld::SolidContact* data = find();
+            Collider& self = *(side == 0 ? view.A : view.B)->Component;
+            Collider& other = *(side == 0 ? view.B : view.A)->Component;
             const float sign = side == 0 ? 1.0f : -1.0f; // stored as seen from A
-            std::vector<ContactPoint> points;
+            points.clear();
             Vector3 impulse(0.0f), relative(0.0f);
             if (data) {
                 for (const ContactSample& s : data->Points)
@@ -313,14 +387,15 @@ void PhysicsScene::Deliver() {
                 impulse = data->Impulse * sign;
                 relative = -data->RelativeVelocity * sign; // other minus self
             }
-            const Collision collision(other, std::move(points), relative, impulse);
-            const bool pairLives = sendTo(pair, self, other, CollisionHookName(hook), [&](Component& component) {
+            Collision collision(other, std::move(points), relative, impulse);
+            const bool pairLives = sendTo(pair, view, side == 0, CollisionHookName(hook), [&](Component& component) {
                 switch (hook) {
                 case Hook::Enter: component.OnCollisionEnter(collision); break;
                 case Hook::Stay: component.OnCollisionStay(collision); break;
                 case Hook::Exit: component.OnCollisionExit(collision); break;
                 }
             });
+            points = std::move(collision._contacts); // the storage serves the next contact
             if (!pairLives) return;
         }
     };

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/math/Bounds.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/IdTable.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
 
-#include <map>
 #include <vector>
 
 namespace Engine {
@@ -75,10 +76,12 @@ public:
     Vector3 ClosestPoint(const Collider& collider, const Vector3& point);
 
 private:
+    struct BodyEntry;
     struct ColliderEntry {
         Collider* Component = nullptr;
         Handle<Collider> Life;
         PhysicsId Body = NoPhysicsId;
+        const BodyEntry* BodyLink = nullptr; // the entry of Body, while there is one
         bool SameObjectAsBody = false;
         Pose LastPose;        // as given to the world (world or body-local)
         Vector3 LastScale{1.0f};
@@ -96,17 +99,32 @@ private:
     void Reattach(const std::vector<Collider*>& colliders);
     void WriteBack();
     void Deliver();
+    void DeliverChanges(const ContactTracker::Changes& triggers, const ContactTracker::Changes& solids,
+                        const std::vector<PhysicsWorld::SolidContact>* ownContacts);
     void RunPhysicsPhase();
+    Rigidbody* AttachedBody(const ColliderEntry& entry) const;
 
     PhysicsWorld _world;
     ContactTracker _triggers;
     ContactTracker _solids;
-    std::map<PhysicsId, ColliderEntry> _colliders;
-    std::map<PhysicsId, BodyEntry> _bodies;
+    IdTable<ColliderEntry> _colliders;
+    IdTable<BodyEntry> _bodies;
     bool _autoSimulation = true;
     bool _queriesHitTriggers = true;
     SystemRegistry* _registry;
     int _stepId = 0;
+    // Bumped by every registration change, so a delivery can trust the entries it looked up.
+    uint64_t _version = 0;
+    // Delivery buffers, kept from step to step (a delivery started from inside a callback uses
+    // its own).
+    bool _delivering = false;
+    ContactTracker::Changes _triggerChanges;
+    ContactTracker::Changes _solidChanges;
+    std::vector<ColliderPair> _solidPairs;
+    std::vector<GameObject*> _receivers;
+    std::vector<ContactPoint> _points;
+    const std::vector<PhysicsWorld::SolidContact>* _deliveryContacts = nullptr;
+    std::vector<PhysicsWorld::SolidContact> _heldContacts;
 };
 
 } // namespace Engine

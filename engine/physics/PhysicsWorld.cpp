@@ -2,13 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/IdTable.h"
 #include "engine/physics/ShapeBuilder.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <map>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -34,32 +36,28 @@ Vector3 ClosestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p) {
     return a + ab * t;
 }
 
+// Sphere against box. A trigger pair only asks whether the shapes meet, and Bullet's closed-form
+// sphere-box test answers that on the same rounded box (the margin inside the extents) that GJK
+// and EPA would walk towards, at a fraction of the cost. Solid pairs keep the general convex
+// algorithm, so the solver sees the contacts it always had.
+struct SphereBoxForTriggers : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithmCreateFunc* General = nullptr;
+    btSphereBoxCollisionAlgorithm::CreateFunc Exact;
+
+    SphereBoxForTriggers(btCollisionAlgorithmCreateFunc* general, bool sphereSecond) : General(general) {
+        Exact.m_swapped = sphereSecond;
+    }
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper* a,
+                                                   const btCollisionObjectWrapper* b) override {
+        const bool trigger = !a->getCollisionObject()->hasContactResponse() || !b->getCollisionObject()->hasContactResponse();
+        return (trigger ? static_cast<btCollisionAlgorithmCreateFunc&>(Exact) : *General).CreateCollisionAlgorithm(info, a, b);
+    }
+};
+
 } // namespace
 
 struct PhysicsWorld::Impl {
-    struct ColliderRecord {
-        PhysicsId Id = NoPhysicsId;
-        ColliderSettings Settings;
-        BuiltShape Shape;
-        std::unique_ptr<btRigidBody> Proxy; // own object; empty for a dynamic body's solid child
-    };
-
-    struct BodyRecord {
-        PhysicsId Id = NoPhysicsId;
-        BodySettings Settings;
-        Vector3 Velocity{0.0f};
-        Vector3 AngularVelocity{0.0f};
-        std::vector<PhysicsId> Colliders; // attached, by id
-        // Dynamic bodies only:
-        std::unique_ptr<btCompoundShape> Compound;
-        std::unique_ptr<btSphereShape> Placeholder; // shape of a dynamic body without solid colliders
-        std::unique_ptr<btRigidBody> Rigid;
-        std::vector<PhysicsId> Children; // compound child index -> collider
-        uint32_t LayerBits = 0;          // layers of the children
-        uint32_t CollideMask = 0;        // layers they collide with
-        Vector3 PreStepVelocity{0.0f};
-    };
-
     // Who takes part in a pair, as far as the filter needs to know.
     struct Participant {
         PhysicsId Body = NoPhysicsId;
@@ -69,6 +67,34 @@ struct PhysicsWorld::Impl {
         bool HasBody = false;
         bool Dynamic = false;
         bool Valid = false;
+    };
+
+    // Records live in maps (stable addresses); each Bullet object points back at its record
+    // through its user pointer, so the pair filter and the contact walk need no lookups.
+    struct ColliderRecord {
+        PhysicsId Id = NoPhysicsId;
+        ColliderSettings Settings;
+        BuiltShape Shape;
+        std::unique_ptr<btRigidBody> Proxy; // own object; empty for a dynamic body's solid child
+        Participant Part;                   // kept current by BuildCollider and RefilterAll
+    };
+
+    struct BodyRecord {
+        PhysicsId Id = NoPhysicsId;
+        BodySettings Settings;
+        Vector3 Velocity{0.0f};
+        Vector3 AngularVelocity{0.0f};
+        std::vector<PhysicsId> Colliders; // attached, by id
+        std::vector<ColliderRecord*> ColliderRecords; // the same, as records
+        // Dynamic bodies only:
+        std::unique_ptr<btCompoundShape> Compound;
+        std::unique_ptr<btSphereShape> Placeholder; // shape of a dynamic body without solid colliders
+        std::unique_ptr<btRigidBody> Rigid;
+        std::vector<PhysicsId> Children; // compound child index -> collider
+        std::vector<ColliderRecord*> ChildRecords; // the same, as records
+        uint32_t LayerBits = 0;          // layers of the children
+        uint32_t CollideMask = 0;        // layers they collide with
+        Vector3 PreStepVelocity{0.0f};
     };
 
     struct Filter : btOverlapFilterCallback {
@@ -94,6 +120,8 @@ struct PhysicsWorld::Impl {
     Filter PairFilter;
     btDefaultCollisionConfiguration Config;
     Dispatcher Dispatch{&Config};
+    SphereBoxForTriggers SphereBox{Config.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE), false};
+    SphereBoxForTriggers BoxSphere{Config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE), true};
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
     btDiscreteDynamicsWorld World{&Dispatch, &Broadphase, &Solver, &Config};
@@ -101,8 +129,9 @@ struct PhysicsWorld::Impl {
     Vector3 GravityValue{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, LayerCount> Matrix{};
     PhysicsId NextId = 1;
-    std::map<PhysicsId, ColliderRecord> Colliders;
-    std::map<PhysicsId, BodyRecord> Bodies;
+    IdTable<ColliderRecord> Colliders;
+    IdTable<BodyRecord> Bodies;
+    std::vector<BodyRecord*> Dynamics; // bodies with a Bullet body of their own, by id
     std::vector<ColliderPair> Triggers;
     std::vector<SolidContact> Solids;
 
@@ -110,18 +139,23 @@ struct PhysicsWorld::Impl {
         Matrix.fill(~0u);
         Dispatch.Owner = this;
         PairFilter.Owner = this;
+        Dispatch.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &SphereBox);
+        Dispatch.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &BoxSphere);
         World.getPairCache()->setOverlapFilterCallback(&PairFilter);
         World.setGravity(Engine::ToBullet(GravityValue));
         World.setForceUpdateAllAabbs(false);
+        // Moved proxies meet the trees in one pass per step (tree against tree) instead of one
+        // query per move: many movers per step is the common case here (bullets, pickups).
+        Broadphase.m_deferedcollide = true;
         // Keep the solver free of randomness and warm-start from the previous step only.
         World.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
     }
 
     ~Impl() {
         for (auto& [id, c] : Colliders)
-            if (c.Proxy) World.removeRigidBody(c.Proxy.get());
+            if (c->Proxy) World.removeRigidBody(c->Proxy.get());
         for (auto& [id, b] : Bodies)
-            if (b.Rigid) World.removeRigidBody(b.Rigid.get());
+            if (b->Rigid) World.removeRigidBody(b->Rigid.get());
     }
 
     // --- lookups -----------------------------------------------------------------------------
@@ -129,18 +163,17 @@ struct PhysicsWorld::Impl {
     ColliderRecord& Collider(PhysicsId id) {
         auto it = Colliders.find(id);
         if (it == Colliders.end()) throw std::out_of_range("PhysicsWorld: no collider " + std::to_string(id));
-        return it->second;
+        return *it->second;
     }
     const ColliderRecord& Collider(PhysicsId id) const { return const_cast<Impl*>(this)->Collider(id); }
     BodyRecord& Body(PhysicsId id) {
         auto it = Bodies.find(id);
         if (it == Bodies.end()) throw std::out_of_range("PhysicsWorld: no body " + std::to_string(id));
-        return it->second;
+        return *it->second;
     }
     const BodyRecord& Body(PhysicsId id) const { return const_cast<Impl*>(this)->Body(id); }
     const BodyRecord* FindBody(PhysicsId id) const {
-        auto it = Bodies.find(id);
-        return it == Bodies.end() ? nullptr : &it->second;
+        return Bodies.Find(id);
     }
 
     bool IsDynamicBody(PhysicsId id) const {
@@ -148,22 +181,14 @@ struct PhysicsWorld::Impl {
         return b && b->Settings.Kind == BodyKind::Dynamic;
     }
 
-    Participant Describe(const btCollisionObject* obj) const {
-        Participant p;
-        PhysicsId id = static_cast<PhysicsId>(obj->getUserIndex2());
+    static Participant Describe(const btCollisionObject* obj) {
         if (obj->getUserIndex() == ColliderObject) {
-            auto it = Colliders.find(id);
-            if (it == Colliders.end()) return p;
-            const ColliderRecord& c = it->second;
-            p.Body = c.Settings.Body;
-            p.LayerBits = 1u << c.Settings.Layer;
-            p.CollideMask = Matrix[c.Settings.Layer];
-            p.Trigger = c.Settings.IsTrigger;
-            p.HasBody = c.Settings.Body != NoPhysicsId;
-            p.Dynamic = IsDynamicBody(c.Settings.Body);
-            p.Valid = true;
-        } else if (obj->getUserIndex() == BodyObject) {
-            const BodyRecord* b = FindBody(id);
+            const auto* c = static_cast<const ColliderRecord*>(obj->getUserPointer());
+            return c ? c->Part : Participant{};
+        }
+        Participant p;
+        if (obj->getUserIndex() == BodyObject) {
+            const auto* b = static_cast<const BodyRecord*>(obj->getUserPointer());
             if (!b || b->Children.empty()) return p;
             p.Body = b->Id;
             p.LayerBits = b->LayerBits;
@@ -185,11 +210,8 @@ struct PhysicsWorld::Impl {
         return PairRule(Describe(a), Describe(b));
     }
 
-    Participant DescribeCollider(PhysicsId id) const {
+    Participant DescribeCollider(const ColliderRecord& c) const {
         Participant p;
-        auto it = Colliders.find(id);
-        if (it == Colliders.end()) return p;
-        const ColliderRecord& c = it->second;
         p.Body = c.Settings.Body;
         p.LayerBits = 1u << c.Settings.Layer;
         p.CollideMask = Matrix[c.Settings.Layer];
@@ -201,15 +223,14 @@ struct PhysicsWorld::Impl {
     }
 
     // The collider a contact refers to: a compound child by its index, else the object's own.
-    PhysicsId ColliderOf(const btCollisionObject* obj, int childIndex) const {
-        PhysicsId id = static_cast<PhysicsId>(obj->getUserIndex2());
-        if (obj->getUserIndex() == ColliderObject) return id;
-        if (obj->getUserIndex() != BodyObject) return NoPhysicsId;
-        const BodyRecord* b = FindBody(id);
-        if (!b || b->Children.empty()) return NoPhysicsId;
-        if (b->Children.size() == 1 || childIndex < 0 || childIndex >= static_cast<int>(b->Children.size()))
-            return b->Children.front();
-        return b->Children[static_cast<size_t>(childIndex)];
+    static const ColliderRecord* RecordOf(const btCollisionObject* obj, int childIndex) {
+        if (obj->getUserIndex() == ColliderObject) return static_cast<const ColliderRecord*>(obj->getUserPointer());
+        if (obj->getUserIndex() != BodyObject) return nullptr;
+        const auto* b = static_cast<const BodyRecord*>(obj->getUserPointer());
+        if (!b || b->ChildRecords.empty()) return nullptr;
+        if (b->ChildRecords.size() == 1 || childIndex < 0 || childIndex >= static_cast<int>(b->ChildRecords.size()))
+            return b->ChildRecords.front();
+        return b->ChildRecords[static_cast<size_t>(childIndex)];
     }
 
     // --- poses -------------------------------------------------------------------------------
@@ -231,8 +252,12 @@ struct PhysicsWorld::Impl {
     }
 
     void PlaceProxy(ColliderRecord& c) {
+        if (c.Proxy) PlaceProxyAt(c, ColliderWorldPose(c));
+    }
+    void PlaceProxyAt(ColliderRecord& c, const Pose& world) {
         if (!c.Proxy) return;
-        c.Proxy->setWorldTransform(ShapeTransform(c, ColliderWorldPose(c)));
+        if (c.Proxy->getActivationState() != DISABLE_DEACTIVATION) c.Proxy->forceActivationState(DISABLE_DEACTIVATION);
+        c.Proxy->setWorldTransform(ShapeTransform(c, world));
         c.Proxy->setInterpolationWorldTransform(c.Proxy->getWorldTransform());
         World.updateSingleAabb(c.Proxy.get());
     }
@@ -257,6 +282,7 @@ struct PhysicsWorld::Impl {
             shapeSpec.Convex = true;
         }
         c.Shape = BuildShape(shapeSpec, c.Settings.Scale);
+        c.Part = DescribeCollider(c);
         if (!c.Shape.Shape || IsChildOfDynamic(c)) return;
 
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, c.Shape.Shape.get());
@@ -264,13 +290,19 @@ struct PhysicsWorld::Impl {
         info.m_restitution = c.Settings.Restitution;
         c.Proxy = std::make_unique<btRigidBody>(info);
         int flags = c.Proxy->getCollisionFlags();
-        flags |= c.Settings.Body != NoPhysicsId ? btCollisionObject::CF_KINEMATIC_OBJECT
-                                                : btCollisionObject::CF_STATIC_OBJECT;
+        // Bullet tracks a kinematic object's velocity each step for the contacts it pushes; a
+        // trigger pushes nothing, so one riding a body is a static object this world places.
+        const bool kinematic = c.Settings.Body != NoPhysicsId && !c.Settings.IsTrigger;
+        flags |= kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         if (c.Settings.IsTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         c.Proxy->setCollisionFlags(flags);
-        c.Proxy->setActivationState(DISABLE_DEACTIVATION);
+        // A collider on a body moves with it and stays awake. A static one sleeps, as Bullet
+        // means static objects to: the step then leaves its bounds alone and the broadphase
+        // keeps it in its tree of fixed proxies. One that is moved by hand wakes for good.
+        if (c.Settings.Body != NoPhysicsId) c.Proxy->setActivationState(DISABLE_DEACTIVATION);
         c.Proxy->setUserIndex(ColliderObject);
         c.Proxy->setUserIndex2(static_cast<int>(c.Id));
+        c.Proxy->setUserPointer(&c);
         c.Proxy->setWorldTransform(ShapeTransform(c, ColliderWorldPose(c)));
         c.Proxy->setInterpolationWorldTransform(c.Proxy->getWorldTransform());
         const bool moving = c.Settings.Body != NoPhysicsId;
@@ -287,10 +319,12 @@ struct PhysicsWorld::Impl {
         b.Velocity = Engine::FromBullet(b.Rigid->getLinearVelocity());
         b.AngularVelocity = Engine::FromBullet(b.Rigid->getAngularVelocity());
         World.removeRigidBody(b.Rigid.get());
+        std::erase(Dynamics, &b);
         b.Rigid.reset();
         b.Compound.reset();
         b.Placeholder.reset();
         b.Children.clear();
+        b.ChildRecords.clear();
         b.LayerBits = b.CollideMask = 0;
     }
 
@@ -308,6 +342,7 @@ struct PhysicsWorld::Impl {
                 restitution = c.Settings.Restitution;
             }
             b.Children.push_back(id);
+            b.ChildRecords.push_back(&c);
             b.LayerBits |= 1u << c.Settings.Layer;
             b.CollideMask |= Matrix[c.Settings.Layer];
         }
@@ -326,10 +361,14 @@ struct PhysicsWorld::Impl {
         b.Rigid = std::make_unique<btRigidBody>(info);
         b.Rigid->setUserIndex(BodyObject);
         b.Rigid->setUserIndex2(static_cast<int>(b.Id));
+        b.Rigid->setUserPointer(&b);
         if (b.Children.empty())
             b.Rigid->setCollisionFlags(b.Rigid->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         b.Rigid->setDamping(std::clamp(b.Settings.Drag, 0.0f, 1.0f), std::clamp(b.Settings.AngularDrag, 0.0f, 1.0f));
         World.addRigidBody(b.Rigid.get());
+        Dynamics.insert(std::upper_bound(Dynamics.begin(), Dynamics.end(), &b,
+                                         [](const BodyRecord* x, const BodyRecord* y) { return x->Id < y->Id; }),
+                        &b);
         ApplyGravity(b);
         b.Rigid->setLinearVelocity(Engine::ToBullet(b.Velocity));
         b.Rigid->setAngularVelocity(Engine::ToBullet(b.AngularVelocity));
@@ -364,8 +403,12 @@ struct PhysicsWorld::Impl {
 
     void Detach(ColliderRecord& c) {
         if (c.Settings.Body == NoPhysicsId) return;
-        auto it = Bodies.find(c.Settings.Body);
-        if (it != Bodies.end()) std::erase(it->second.Colliders, c.Id);
+        BodyRecord* b = Bodies.Find(c.Settings.Body);
+        if (!b) return;
+        auto at = std::find(b->Colliders.begin(), b->Colliders.end(), c.Id);
+        if (at == b->Colliders.end()) return;
+        b->ColliderRecords.erase(b->ColliderRecords.begin() + (at - b->Colliders.begin()));
+        b->Colliders.erase(at);
     }
 
     void Attach(ColliderRecord& c) {
@@ -376,8 +419,10 @@ struct PhysicsWorld::Impl {
             c.Settings.Body = NoPhysicsId;
             return;
         }
-        auto& list = it->second.Colliders;
-        list.insert(std::upper_bound(list.begin(), list.end(), c.Id), c.Id);
+        auto& list = it->second->Colliders;
+        auto at = std::upper_bound(list.begin(), list.end(), c.Id);
+        it->second->ColliderRecords.insert(it->second->ColliderRecords.begin() + (at - list.begin()), &c);
+        list.insert(at, c.Id);
     }
 
     // After a layer matrix change: forget every broadphase pair so the filter runs again.
@@ -386,23 +431,51 @@ struct PhysicsWorld::Impl {
         btCollisionObjectArray& objects = World.getCollisionObjectArray();
         for (int i = 0; i < objects.size(); ++i)
             if (objects[i]->getBroadphaseHandle()) cache->cleanProxyFromPairs(objects[i]->getBroadphaseHandle(), &Dispatch);
+        for (auto& [id, c] : Colliders) c->Part = DescribeCollider(*c);
         for (auto& [id, b] : Bodies)
-            if (b.Settings.Kind == BodyKind::Dynamic) RebuildDynamic(b);
+            if (b->Settings.Kind == BodyKind::Dynamic) RebuildDynamic(*b);
+    }
+
+    // Proxies that stay put move into the broadphase's tree of fixed proxies a couple of steps
+    // after they were made, one by one in creation order. Inserted that way, a level's pickups
+    // laid out along the road make a chain rather than a tree, and every query walks it. The
+    // tree is rebuilt whenever it grew or shrank by an eighth since it was last built (a level
+    // load, a wave of spawns), which costs one sort of its leaves at those times only.
+    int FixedLeavesAtRebuild = 0;
+    void KeepFixedTreeBalanced() {
+        btDbvt& fixed = Broadphase.m_sets[1];
+        if (std::abs(fixed.m_leaves - FixedLeavesAtRebuild) <= std::max(16, FixedLeavesAtRebuild / 8)) return;
+        fixed.optimizeTopDown(8);
+        FixedLeavesAtRebuild = fixed.m_leaves;
     }
 
     // --- contacts ----------------------------------------------------------------------------
 
-    Vector3 VelocityOf(PhysicsId collider) const {
-        const ColliderRecord& c = Collider(collider);
+    Vector3 VelocityOf(const ColliderRecord& c) const {
         const BodyRecord* b = FindBody(c.Settings.Body);
         if (!b) return Vector3(0.0f);
         return b->Settings.Kind == BodyKind::Dynamic ? b->PreStepVelocity : b->Velocity;
     }
 
+    // One point of a solid contact, gathered before the points are grouped by pair.
+    struct SolidPoint {
+        ColliderPair Pair;
+        uint32_t Sequence; // keeps the manifold order within a pair
+        const ColliderRecord* A;
+        const ColliderRecord* B;
+        ContactSample Sample;
+        Vector3 Impulse;
+        bool operator<(const SolidPoint& o) const {
+            return Pair != o.Pair ? Pair < o.Pair : Sequence < o.Sequence;
+        }
+    };
+    std::vector<SolidPoint> SolidPoints;
+    std::vector<std::vector<ContactSample>> SparePoints; // point lists of contacts that ended, for reuse
+
+    // Every buffer keeps its storage from step to step: a steady step allocates nothing.
     void CollectContacts() {
         Triggers.clear();
-        Solids.clear();
-        std::map<ColliderPair, SolidContact> solid;
+        SolidPoints.clear();
         const int manifolds = Dispatch.getNumManifolds();
         for (int m = 0; m < manifolds; ++m) {
             btPersistentManifold* manifold = Dispatch.getManifoldByIndexInternal(m);
@@ -410,34 +483,53 @@ struct PhysicsWorld::Impl {
             const btCollisionObject* o1 = manifold->getBody1();
             for (int p = 0; p < manifold->getNumContacts(); ++p) {
                 const btManifoldPoint& pt = manifold->getContactPoint(p);
-                PhysicsId c0 = ColliderOf(o0, pt.m_index0);
-                PhysicsId c1 = ColliderOf(o1, pt.m_index1);
-                if (c0 == NoPhysicsId || c1 == NoPhysicsId || c0 == c1) continue;
-                Participant p0 = DescribeCollider(c0), p1 = DescribeCollider(c1);
-                if (!PairRule(p0, p1)) continue;
-                const bool trigger = p0.Trigger || p1.Trigger;
+                const ColliderRecord* r0 = RecordOf(o0, pt.m_index0);
+                const ColliderRecord* r1 = RecordOf(o1, pt.m_index1);
+                if (!r0 || !r1 || r0 == r1) continue;
+                if (!PairRule(r0->Part, r1->Part)) continue;
+                const bool trigger = r0->Part.Trigger || r1->Part.Trigger;
                 if (pt.getDistance() > (trigger ? TriggerTouch : SolidTouch)) continue;
-                ColliderPair pair{std::min(c0, c1), std::max(c0, c1)};
+                const bool flip = r1->Id < r0->Id;
+                ColliderPair pair{std::min(r0->Id, r1->Id), std::max(r0->Id, r1->Id)};
                 if (trigger) {
                     Triggers.push_back(pair);
                     continue;
                 }
                 // Bullet's normal points from object 1 to object 0; ours from B to A.
-                const bool flip = pair.A != c0;
                 Vector3 normal = Engine::FromBullet(pt.m_normalWorldOnB) * (flip ? -1.0f : 1.0f);
-                SolidContact& contact = solid[pair];
-                contact.Pair = pair;
-                contact.Points.push_back({Engine::FromBullet(flip ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA()),
-                                          normal, pt.getDistance()});
-                contact.Impulse += normal * pt.getAppliedImpulse();
+                SolidPoints.push_back({pair, static_cast<uint32_t>(SolidPoints.size()), flip ? r1 : r0, flip ? r0 : r1,
+                                       {Engine::FromBullet(flip ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA()),
+                                        normal, pt.getDistance()},
+                                       normal * pt.getAppliedImpulse()});
             }
         }
         std::sort(Triggers.begin(), Triggers.end());
         Triggers.erase(std::unique(Triggers.begin(), Triggers.end()), Triggers.end());
-        Solids.reserve(solid.size());
-        for (auto& [pair, contact] : solid) {
-            contact.RelativeVelocity = VelocityOf(pair.A) - VelocityOf(pair.B);
-            Solids.push_back(std::move(contact));
+
+        std::sort(SolidPoints.begin(), SolidPoints.end());
+        size_t count = 0;
+        for (size_t i = 0; i < SolidPoints.size();) {
+            if (count == Solids.size()) {
+                Solids.emplace_back();
+                if (!SparePoints.empty()) {
+                    Solids.back().Points = std::move(SparePoints.back());
+                    SparePoints.pop_back();
+                }
+            }
+            SolidContact& contact = Solids[count++];
+            const SolidPoint& first = SolidPoints[i];
+            contact.Pair = first.Pair;
+            contact.Points.clear();
+            contact.Impulse = Vector3(0.0f);
+            for (; i < SolidPoints.size() && SolidPoints[i].Pair == first.Pair; ++i) {
+                contact.Points.push_back(SolidPoints[i].Sample);
+                contact.Impulse += SolidPoints[i].Impulse;
+            }
+            contact.RelativeVelocity = VelocityOf(*first.A) - VelocityOf(*first.B);
+        }
+        while (Solids.size() > count) {
+            SparePoints.push_back(std::move(Solids.back().Points));
+            Solids.pop_back();
         }
     }
 
@@ -464,11 +556,10 @@ struct PhysicsWorld::Impl {
             if (cp.getDistance() > 0.0f) return 0;
             const bool otherIsFirst = w0->getCollisionObject()->getUserIndex() != QueryObject;
             const btCollisionObjectWrapper* other = otherIsFirst ? w0 : w1;
-            PhysicsId id = Owner->ColliderOf(other->getCollisionObject(), otherIsFirst ? index0 : index1);
-            if (id == NoPhysicsId) return 0;
-            const ColliderRecord& c = Owner->Collider(id);
-            if (((1u << c.Settings.Layer) & Mask) == 0 || (!HitTriggers && c.Settings.IsTrigger)) return 0;
-            Found.push_back(id);
+            const ColliderRecord* c = RecordOf(other->getCollisionObject(), otherIsFirst ? index0 : index1);
+            if (!c) return 0;
+            if (((1u << c->Settings.Layer) & Mask) == 0 || (!HitTriggers && c->Settings.IsTrigger)) return 0;
+            Found.push_back(c->Id);
             return 0;
         }
     };
@@ -530,7 +621,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     _impl->GravityValue = gravity;
     _impl->World.setGravity(ToBullet(gravity));
-    for (auto& [id, b] : _impl->Bodies) _impl->ApplyGravity(b);
+    for (auto& [id, b] : _impl->Bodies) _impl->ApplyGravity(*b);
 }
 
 Vector3 PhysicsWorld::Gravity() const { return _impl->GravityValue; }
@@ -568,7 +659,7 @@ PhysicsId PhysicsWorld::CreateBody(const BodySettings& settings) {
 void PhysicsWorld::DestroyBody(PhysicsId body) {
     auto it = _impl->Bodies.find(body);
     if (it == _impl->Bodies.end()) return;
-    Impl::BodyRecord& b = it->second;
+    Impl::BodyRecord& b = *it->second;
     Pose pose = _impl->BodyPose(b);
     std::vector<PhysicsId> colliders = b.Colliders;
     _impl->DropDynamic(b);
@@ -628,7 +719,9 @@ void PhysicsWorld::SetBodyPose(PhysicsId body, const Pose& pose) {
         b.Rigid->activate(true);
         _impl->World.updateSingleAabb(b.Rigid.get());
     }
-    for (PhysicsId id : b.Colliders) _impl->PlaceProxy(_impl->Collider(id));
+    const Pose placed = _impl->BodyPose(b);
+    for (Impl::ColliderRecord* c : b.ColliderRecords)
+        if (c->Proxy) _impl->PlaceProxyAt(*c, placed * c->Settings.Pose);
 }
 
 Vector3 PhysicsWorld::GetVelocity(PhysicsId body) const {
@@ -747,7 +840,7 @@ void PhysicsWorld::UpdateCollider(PhysicsId collider, const ColliderSettings& se
 void PhysicsWorld::DestroyCollider(PhysicsId collider) {
     auto it = _impl->Colliders.find(collider);
     if (it == _impl->Colliders.end()) return;
-    Impl::ColliderRecord& c = it->second;
+    Impl::ColliderRecord& c = *it->second;
     Impl::BodyRecord* owner = _impl->DropOwner(c);
     _impl->RemoveProxy(c);
     _impl->Detach(c);
@@ -801,11 +894,12 @@ Vector3 PhysicsWorld::ClosestPoint(PhysicsId collider, const Vector3& point) con
 
 void PhysicsWorld::Step(float deltaTime) {
     if (!(deltaTime > 0.0f)) return;
-    for (auto& [id, b] : _impl->Bodies) {
-        if (!b.Rigid) continue;
-        b.PreStepVelocity = FromBullet(b.Rigid->getLinearVelocity());
+    for (Impl::BodyRecord* b : _impl->Dynamics) {
+        b->PreStepVelocity = FromBullet(b->Rigid->getLinearVelocity());
         // Triggers riding a dynamic body follow it.
-        for (PhysicsId cid : b.Colliders) _impl->PlaceProxy(_impl->Collider(cid));
+        const Pose pose = _impl->BodyPose(*b);
+        for (Impl::ColliderRecord* c : b->ColliderRecords)
+            if (c->Proxy) _impl->PlaceProxyAt(*c, pose * c->Settings.Pose);
     }
     // Trigger contacts are found afresh every step: a kept point of an earlier step may still
     // read as touching after the shapes parted. Solid contacts keep theirs for the solver.
@@ -815,8 +909,8 @@ void PhysicsWorld::Step(float deltaTime) {
             manifold->clearManifold();
     }
     _impl->World.stepSimulation(deltaTime, 0, deltaTime);
-    for (auto& [id, b] : _impl->Bodies)
-        if (b.Rigid) b.Settings.Pose = FromBullet(b.Rigid->getWorldTransform());
+    _impl->KeepFixedTreeBalanced();
+    for (Impl::BodyRecord* b : _impl->Dynamics) b->Settings.Pose = FromBullet(b->Rigid->getWorldTransform());
     _impl->CollectContacts();
 }
 

@@ -90,6 +90,8 @@ void DIContainer::Retire(AnyRef instance) {
 }
 
 void DIContainer::CollectDisposed() {
+    // Runs every frame: when nothing was disposed it touches no memory of its own.
+    if (_retired.empty() && _retiredBindings.empty() && std::none_of(_made.begin(), _made.end(), IsDisposed)) return;
     std::vector<AnyRef> released;
     released.swap(_retired);
     auto disposed = std::stable_partition(_made.begin(), _made.end(), [](const AnyRef& i) { return !IsDisposed(i); });

@@ -88,33 +88,42 @@ bool ContextBase::WalksRun() const { return IsEnabled && !_isPaused && !_isUnfoc
 
 float ContextBase::CappedDelta() const { return std::min(Engine::Time::DeltaTime(), _maxDeltaTime); }
 
+// Each walk reads the controller out of its entry before calling it: the call may change the
+// list. A controller that leaves the list while it is called stays alive until the call returns
+// (WalkedList hands it to the walk), so the walks copy no shared pointers.
 void ContextBase::UpdateController(Controller& controller, float delta) {
     if (!controller.IsActive()) return;
     controller._updatableChildren.ForEach([delta](const Controller::UpdatableEntry& entry) {
-        if (entry.Owner->IsActive()) entry.Target->Update(delta);
+        IUpdatable* target = entry.Target;
+        if (entry.Owner->IsActive()) target->Update(delta);
     });
-    controller._children.ForEach([delta](const std::shared_ptr<Controller>& child) {
-        if (!child->_children.Empty()) UpdateController(*child, delta);
+    controller._children.ForEach([delta](const std::shared_ptr<Controller>& entry) {
+        Controller& child = *entry;
+        if (!child._children.Empty()) UpdateController(child, delta);
     });
 }
 
 void ContextBase::LateUpdateController(Controller& controller, float delta) {
     if (!controller.IsActive()) return;
     controller._lateUpdatableChildren.ForEach([delta](const Controller::LateUpdatableEntry& entry) {
-        if (entry.Owner->IsActive()) entry.Target->LateUpdate(delta);
+        ILateUpdatable* target = entry.Target;
+        if (entry.Owner->IsActive()) target->LateUpdate(delta);
     });
-    controller._children.ForEach([delta](const std::shared_ptr<Controller>& child) {
-        if (!child->_children.Empty()) LateUpdateController(*child, delta);
+    controller._children.ForEach([delta](const std::shared_ptr<Controller>& entry) {
+        Controller& child = *entry;
+        if (!child._children.Empty()) LateUpdateController(child, delta);
     });
 }
 
 void ContextBase::FixedUpdateController(Controller& controller) {
     if (!controller.IsActive()) return;
     controller._fixedUpdatableChildren.ForEach([](const Controller::FixedUpdatableEntry& entry) {
-        if (entry.Owner->IsActive()) entry.Target->FixedUpdate();
+        IFixedUpdatable* target = entry.Target;
+        if (entry.Owner->IsActive()) target->FixedUpdate();
     });
-    controller._children.ForEach([](const std::shared_ptr<Controller>& child) {
-        if (!child->_children.Empty()) FixedUpdateController(*child);
+    controller._children.ForEach([](const std::shared_ptr<Controller>& entry) {
+        Controller& child = *entry;
+        if (!child._children.Empty()) FixedUpdateController(child);
     });
 }
 

@@ -223,7 +223,8 @@ std::shared_ptr<Controller> Controller::CreateController(const Engine::Type& typ
 
 void Controller::ProcessEventValue(const CorvaneEventBase& event, const void* value) {
     if (!_isActive) return;
-    // The caller holds this controller (the parent's walk or the context holds the root).
+    // The caller holds this controller (the parent's walk or the context holds the root), and
+    // this walk holds a child that leaves during its delivery.
     _eventBus.ReceiveEventValue(event, value);
     _children.ForEach([&](const std::shared_ptr<Controller>& child) { child->ProcessEventValue(event, value); });
 }

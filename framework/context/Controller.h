@@ -169,6 +169,17 @@ protected:
             _eventBus.AddListener(event, Signals::Callback<const typename E::ValueType&>(target, method));
         }
     }
+    // The member function fixed in the code, called without a member-pointer call:
+    // AddListener<&HeroController::OnLoaded>(LevelEvents::Loaded, this).
+    template <auto Method, class E, class C>
+        requires std::is_member_function_pointer_v<decltype(Method)>
+    void AddListener(const E& event, C* target) {
+        if constexpr (std::is_invocable_v<decltype(Method), C*>) {
+            _eventBus.AddListener(event, Signals::Callback<>::Bind<Method>(target));
+        } else {
+            _eventBus.AddListener(event, Signals::Callback<const typename E::ValueType&>::template Bind<Method>(target));
+        }
+    }
     void RemoveListener(const CorvaneEvent<>& event, const Signals::Callback<>& callback) {
         _eventBus.RemoveListener(event, callback);
     }
@@ -247,20 +258,21 @@ private:
     void DisposeTree();
 
     static int32_t _lastUsedID;
+    // What event delivery reads of every controller it passes, kept side by side.
+    bool _isActive = true;
+    EventBus _eventBus;
+    Signals::Detail::WalkedList<std::shared_ptr<Controller>> _children;
     int32_t _id;
     mutable std::string _className;
-    EventBus _eventBus;
     std::shared_ptr<CoroutineTable> _coroutines = std::make_shared<CoroutineTable>();
     bool _isDisposed = false;
     bool _isDisposing = false;
     Engine::Handle<ContextBase> _context;
-    Signals::Detail::WalkedList<std::shared_ptr<Controller>> _children;
     Signals::Detail::WalkedList<UpdatableEntry> _updatableChildren;
     Signals::Detail::WalkedList<LateUpdatableEntry> _lateUpdatableChildren;
     Signals::Detail::WalkedList<FixedUpdatableEntry> _fixedUpdatableChildren;
     bool _isInitialized = false;
     ControllerEventPriority _eventsPriority = ControllerEventPriority::Regular;
-    bool _isActive = true;
     Controller* _parent = nullptr;
 };
 REFLECT_TYPE(Controller, Corvane::Dependency::IDisposable);

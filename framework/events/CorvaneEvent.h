@@ -23,7 +23,7 @@ public:
     CorvaneEventBase(const CorvaneEventBase&) = delete;
     CorvaneEventBase& operator=(const CorvaneEventBase&) = delete;
 
-    int32_t Hash() const override { return _hash; }
+    int32_t Hash() const final { return _hash; }
     bool IsCrossContext() const { return _isCrossContext; }
 
 protected:

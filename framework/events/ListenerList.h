@@ -6,9 +6,7 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace Corvane::Signals::Detail {
 
@@ -17,7 +15,8 @@ namespace Corvane::Signals::Detail {
 // the position of a running walk leaves, the walk's position moves back with it: every listener
 // still registered when the walk reaches it runs exactly once, and one removed before it is
 // reached does not run. Walks nest (a listener may invoke the same signal again); each keeps its
-// own position.
+// own position. A listener that leaves while it runs (removed, cleared, or its list destroyed)
+// is released when its call returns (see WalkedList).
 template <class... T>
 class ListenerList {
 public:
@@ -30,46 +29,56 @@ public:
 
     void Add(CallbackType callback, bool once) {
         if (!callback) throw std::invalid_argument("A signal listener needs a callback.");
-        if (_byKey.contains(callback.Key())) return; // the first registration keeps its own once flag
-        auto record = std::make_shared<Record>(std::move(callback), once);
-        _byKey.emplace(record->Action.Key(), record.get());
-        _records.Append(std::move(record));
+        if (Find(callback.Key()) < _records.Size()) return; // the first registration keeps its own once flag
+        _records.Append(std::make_unique<Record>(std::move(callback), once));
     }
 
     void Remove(const CallbackKey& key) {
-        auto it = _byKey.find(key);
-        if (it != _byKey.end()) RemoveRecord(it->second);
+        const size_t at = Find(key);
+        if (at < _records.Size()) RemoveRecord(_records[at].get(), at);
     }
 
-    bool Has(const CallbackKey& key) const { return _byKey.contains(key); }
+    bool Has(const CallbackKey& key) const { return Find(key) < _records.Size(); }
     size_t Count() const { return _records.Size(); }
 
-    void Invoke(const T&... values) {
-        // The walk holds its own reference to each record, so a record stays alive for its call.
-        _records.ForEach([&](const std::shared_ptr<Record>& record) {
+    // Calls every listener; false when the list was destroyed by one of them (the signal's
+    // owner went away), so the caller must not touch the signal any more.
+    bool Invoke(const T&... values) {
+        return _records.ForEach([&](const std::unique_ptr<Record>& entry, const typename Records::Cursor& cursor) {
+            Record* record = entry.get(); // alive for the whole visit, even if it leaves
             record->Call(values...);
-            if (record->Once) RemoveRecord(record.get());
+            if (record->Once && !cursor.ListGone() && !cursor.VisitedRemoved()) RemoveRecord(record, cursor.Position());
         });
     }
 
     // Empties the list without disposing the records.
-    void Clear() {
-        _byKey.clear();
-        _records.Clear();
-    }
+    void Clear() { _records.Clear(); }
 
 private:
-    void RemoveRecord(Record* record) {
-        auto it = _byKey.find(record->Action.Key());
-        if (it == _byKey.end() || it->second != record) return;
-        _byKey.erase(it);
-        std::optional<std::shared_ptr<Record>> held =
-            _records.TakeFirst([record](const std::shared_ptr<Record>& r) { return r.get() == record; });
-        if (held) (*held)->Dispose();
+    using Records = WalkedList<std::unique_ptr<Record>>;
+
+    // The position of the listener with this identity, or Size() when there is none. A linear
+    // search: a signal has a handful of listeners, and without an index beside it a signal stays
+    // small and its records sit together, which is what every invoke walks.
+    size_t Find(const CallbackKey& key) const {
+        const auto& items = _records.Items();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i]->Action.Key() == key) return i;
+        return items.size();
     }
 
-    WalkedList<std::shared_ptr<Record>> _records;
-    std::unordered_map<CallbackKey, Record*, CallbackKeyHash> _byKey;
+    // `hint` is where the record probably is (the running walk's position).
+    void RemoveRecord(Record* record, size_t hint) {
+        if (!(hint < _records.Size() && _records[hint].get() == record)) {
+            hint = 0;
+            while (hint < _records.Size() && _records[hint].get() != record) ++hint;
+            if (hint == _records.Size()) return; // already gone
+        }
+        record->Dispose();
+        _records.RemoveAt(hint);
+    }
+
+    Records _records;
 };
 
 } // namespace Corvane::Signals::Detail

@@ -4,7 +4,6 @@
 #include "framework/events/ISignal.h"
 #include "framework/events/ListenerList.h"
 
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -25,18 +24,22 @@ class Signal<> : public ISignal {
 public:
     using Listener = Callback<>;
 
-    Signal() : _state(std::make_shared<State>()) {}
+    Signal() = default;
     Signal(const Signal&) : Signal() {}
     Signal& operator=(const Signal&) { return *this; }
-    ~Signal() override {
-        if (_state) _state->Plain.Clear();
-    }
+    ~Signal() override = default;
 
-    void AddListener(Listener callback, bool once = false) { _state->Plain.Add(std::move(callback), once); }
+    void AddListener(Listener callback, bool once = false) { _plain.Add(std::move(callback), once); }
     template <class C, class M>
         requires std::is_invocable_v<M, C*>
     void AddListener(C* target, M method, bool once = false) {
         AddListener(Listener(target, method), once);
+    }
+    // The member function fixed in the code: signal.AddListener<&View::OnClicked>(this).
+    template <auto Method, class C>
+        requires std::is_invocable_v<decltype(Method), C*>
+    void AddListener(C* target, bool once = false) {
+        AddListener(Listener::template Bind<Method>(target), once);
     }
     void AddOnce(Listener callback) { AddListener(std::move(callback), true); }
     template <class C, class M>
@@ -45,15 +48,15 @@ public:
         AddListener(Listener(target, method), true);
     }
 
-    void RemoveListener(const Listener& callback) { _state->Plain.Remove(callback.Key()); }
-    void RemoveListener(const CallbackKey& key) { _state->Plain.Remove(key); }
+    void RemoveListener(const Listener& callback) { _plain.Remove(callback.Key()); }
+    void RemoveListener(const CallbackKey& key) { _plain.Remove(key); }
     template <class C, class M>
         requires std::is_invocable_v<M, C*>
     void RemoveListener(C* target, M method) {
         RemoveListener(Listener(target, method));
     }
 
-    bool Has(const Listener& callback) const { return _state->Plain.Has(callback.Key()); }
+    bool Has(const Listener& callback) const { return _plain.Has(callback.Key()); }
     template <class C, class M>
         requires std::is_invocable_v<M, C*>
     bool Has(C* target, M method) const {
@@ -61,99 +64,99 @@ public:
     }
 
     // Calls the listeners without arguments in registration order.
-    void Invoke() {
-        std::shared_ptr<State> state = _state; // survives the signal's owner being destroyed by a listener
-        state->Plain.Invoke();
-    }
+    void Invoke() { _plain.Invoke(); }
 
-    void Clear() override { _state->Plain.Clear(); }
+    void Clear() override { _plain.Clear(); }
     void Dispose() override { Clear(); }
 
-    size_t ListenerCount() const { return _state->Plain.Count(); }
+    size_t ListenerCount() const { return _plain.Count(); }
 
 protected:
-    struct State {
-        virtual ~State() = default;
-        Detail::ListenerList<> Plain;
-    };
-    explicit Signal(std::shared_ptr<State> state) : _state(std::move(state)) {}
+    // False when a listener destroyed the signal.
+    bool InvokePlain() { return _plain.Invoke(); }
 
-    std::shared_ptr<State> _state;
+private:
+    Detail::ListenerList<> _plain;
 };
 
 // A signal whose listeners take one value of type T; it is a Signal<> as well and can hold
 // listeners without arguments too. Invoke(value) calls the listeners taking the value, then those
 // without arguments; the inherited Invoke() only the latter.
+//
+// Each call form is declared here once for both kinds, rather than brought in from Signal<>: a
+// member-function template inherited beside one declared here with another constraint would make
+// the call ambiguous.
 template <class T>
 class Signal<T> : public Signal<> {
-    template <class C, class M>
-    static constexpr bool TakesValue = std::is_invocable_v<M, C*, const T&> && !std::is_invocable_v<M, C*>;
-
 public:
     using Listener = Callback<const T&>;
-    using Signal<>::AddListener;
-    using Signal<>::AddOnce;
-    using Signal<>::Has;
+    using PlainListener = Callback<>;
     using Signal<>::Invoke;
-    using Signal<>::RemoveListener;
 
-    Signal() : Signal<>(std::make_shared<TypedState>()) {}
+    Signal() = default;
     Signal(const Signal&) : Signal() {}
     Signal& operator=(const Signal&) { return *this; }
-    ~Signal() override {
-        if (_state) Typed().Values.Clear();
-    }
+    ~Signal() override = default;
 
-    void AddListener(Listener callback, bool once = false) { Typed().Values.Add(std::move(callback), once); }
-    // A member function taking the value. One without arguments goes to the inherited overload:
-    // the two templates' constraints never hold at once, so a call is never ambiguous.
+    void AddListener(Listener callback, bool once = false) { _values.Add(std::move(callback), once); }
+    void AddListener(PlainListener callback, bool once = false) { Signal<>::AddListener(std::move(callback), once); }
+    // A member function taking the value, or one without arguments.
     template <class C, class M>
-        requires TakesValue<C, M>
+        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
     void AddListener(C* target, M method, bool once = false) {
-        AddListener(Listener(target, method), once);
+        if constexpr (std::is_invocable_v<M, C*, const T&>) AddListener(Listener(target, method), once);
+        else AddListener(PlainListener(target, method), once);
+    }
+    template <auto Method, class C>
+        requires(std::is_invocable_v<decltype(Method), C*, const T&> || std::is_invocable_v<decltype(Method), C*>)
+    void AddListener(C* target, bool once = false) {
+        if constexpr (std::is_invocable_v<decltype(Method), C*, const T&>) AddListener(Listener::template Bind<Method>(target), once);
+        else AddListener(PlainListener::template Bind<Method>(target), once);
     }
     void AddOnce(Listener callback) { AddListener(std::move(callback), true); }
+    void AddOnce(PlainListener callback) { AddListener(std::move(callback), true); }
     template <class C, class M>
-        requires TakesValue<C, M>
+        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
     void AddOnce(C* target, M method) {
         AddListener(target, method, true);
     }
 
-    void RemoveListener(const Listener& callback) { Typed().Values.Remove(callback.Key()); }
+    void RemoveListener(const Listener& callback) { _values.Remove(callback.Key()); }
+    void RemoveListener(const PlainListener& callback) { Signal<>::RemoveListener(callback); }
+    // Removes a listener without arguments by its identity.
+    void RemoveListener(const CallbackKey& key) { Signal<>::RemoveListener(key); }
     template <class C, class M>
-        requires TakesValue<C, M>
+        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
     void RemoveListener(C* target, M method) {
-        RemoveListener(Listener(target, method));
+        if constexpr (std::is_invocable_v<M, C*, const T&>) RemoveListener(Listener(target, method));
+        else RemoveListener(PlainListener(target, method));
     }
 
-    bool Has(const Listener& callback) const { return Typed().Values.Has(callback.Key()); }
+    bool Has(const Listener& callback) const { return _values.Has(callback.Key()); }
+    bool Has(const PlainListener& callback) const { return Signal<>::Has(callback); }
     template <class C, class M>
-        requires TakesValue<C, M>
+        requires(std::is_invocable_v<M, C*, const T&> || std::is_invocable_v<M, C*>)
     bool Has(C* target, M method) const {
-        return Has(Listener(target, method));
+        if constexpr (std::is_invocable_v<M, C*, const T&>) return Has(Listener(target, method));
+        else return Has(PlainListener(target, method));
     }
 
     void Invoke(const T& value) {
-        std::shared_ptr<State> state = _state;
-        auto& typed = static_cast<TypedState&>(*state);
-        typed.Values.Invoke(value);
-        typed.Plain.Invoke();
+        if (!_values.Invoke(value)) return; // a listener destroyed the signal
+        InvokePlain();
     }
 
     // Removes both kinds of listeners.
     void Clear() override {
         Signal<>::Clear();
-        Typed().Values.Clear();
+        _values.Clear();
     }
     void Dispose() override { Clear(); }
 
-    size_t ValueListenerCount() const { return Typed().Values.Count(); }
+    size_t ValueListenerCount() const { return _values.Count(); }
 
 private:
-    struct TypedState : State {
-        Detail::ListenerList<T> Values;
-    };
-    TypedState& Typed() const { return static_cast<TypedState&>(*_state); }
+    Detail::ListenerList<T> _values;
 };
 
 } // namespace Corvane::Signals

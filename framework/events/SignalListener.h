@@ -8,6 +8,7 @@ namespace Corvane::Signals {
 
 // One registration on a signal: the callback and whether it leaves after its first call.
 // SignalListener<> holds callbacks without arguments, SignalListener<T> callbacks taking a T.
+// Its list owns it; a walk that is calling it when it leaves keeps it until the call returns.
 template <class... T>
 class SignalListener {
 public:
@@ -17,33 +18,21 @@ public:
     SignalListener(const SignalListener&) = delete;
     SignalListener& operator=(const SignalListener&) = delete;
 
-    // Clears the callback and the once flag. A callback that is running at that moment is
-    // released when its call returns, never while it runs.
+    // Marks the registration over: it clears the once flag and calls nothing more. The callback
+    // itself goes with the registration, so one that is running is never released while it runs.
     void Dispose() {
         Once = false;
         _disposed = true;
-        if (_running == 0) Action = CallbackType();
     }
     bool IsDisposed() const { return _disposed; }
 
-    // Calls the callback (nothing once disposed).
-    void Call(const T&... values) {
-        if (!Action) return;
-        ++_running;
-        struct Done {
-            SignalListener& Listener;
-            ~Done() {
-                if (--Listener._running == 0 && Listener._disposed) Listener.Action = CallbackType();
-            }
-        } done{*this};
-        Action(values...);
-    }
+    // Calls the callback. A disposed registration has left its list, so no walk reaches it.
+    void Call(const T&... values) { Action(values...); }
 
     CallbackType Action;
     bool Once;
 
 private:
-    int _running = 0;
     bool _disposed = false;
 };
 

@@ -2,6 +2,7 @@
 // easing on 10,000 floats. The ratio shows what the frame routines, the time bookkeeping and the callbacks
 // cost on top of the easing itself.
 
+#include "bench/common/SameRunTimes.h"
 #include "framework/animation/Easing.h"
 #include "framework/animation/Tweener.h"
 
@@ -11,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -24,14 +25,11 @@ constexpr float FrameDelta = 1.0f / 60.0f;
 // Long enough that no tween ends while the benchmark runs.
 constexpr float TotalTime = 1e9f;
 
-double PlainLoopNanos = 0.0;
-
 class Host : public Engine::Behaviour<Host> {};
 
 void BM_PlainEasingLoop(benchmark::State& state) {
     std::vector<float> elapsed(Tweens, 0.0f);
     std::vector<float> values(Tweens, 0.0f);
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (int i = 0; i < Tweens; ++i) {
             float& e = elapsed[static_cast<std::size_t>(i)];
@@ -42,8 +40,6 @@ void BM_PlainEasingLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(values.data());
         benchmark::ClobberMemory();
     }
-    PlainLoopNanos = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                     static_cast<double>(state.iterations());
 }
 
 void BM_TweenerFrame(benchmark::State& state) {
@@ -56,19 +52,21 @@ void BM_TweenerFrame(benchmark::State& state) {
         float* slot = &values[static_cast<std::size_t>(i)];
         host->StartCoroutine(Tweener::TweenValue(0.0f, 1.0f, TotalTime, &Easing::QuadInOut, [slot](float v) { *slot = v; }));
     }
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         runtime.RunFrame();
         benchmark::DoNotOptimize(values.data());
     }
-    const double nanos = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                         static_cast<double>(state.iterations());
     state.counters["running_tweens"] = static_cast<double>(host->RunningCoroutineCount());
-    if (PlainLoopNanos > 0.0) state.counters["x_plain_loop"] = nanos / PlainLoopNanos;
 }
 
-// The baseline runs first so that the ratio is measured against it in the same run.
 BENCHMARK(BM_PlainEasingLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenerFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
+        if (auto ratio = times.Ratio("BM_TweenerFrame", "BM_PlainEasingLoop"))
+            std::printf("tweener_frame / plain_easing_loop, %d tweens: %.2fx\n", Tweens, *ratio);
+    });
+}

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Bench {
@@ -81,8 +82,10 @@ BENCHMARK(BM_ContainerResolve);
 
 int main(int argc, char** argv) {
     return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
-        for (const char* base : {"BM_FunctionCall", "BM_HandWrittenFactory"})
+        const std::pair<const char*, const char*> baselines[] = {{"BM_FunctionCall", "function_call"},
+                                                                 {"BM_HandWrittenFactory", "hand_written_factory"}};
+        for (const auto& [base, name] : baselines)
             if (auto ratio = times.Ratio("BM_ContainerResolve", base))
-                std::printf("container resolve of a 3-dependency service / %s: %.1fx\n", base + 3, *ratio);
+                std::printf("container_resolve / %s, a service of 3 dependencies: %.1fx\n", name, *ratio);
     });
 }

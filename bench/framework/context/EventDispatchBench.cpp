@@ -1,6 +1,7 @@
 // One event dispatched through a context whose tree holds 100 controllers (a root with 10
 // children of 9 children each), every controller listening once, against a plain loop of 100
-// std::function calls measured in the same run; prints the dispatch as a multiple of the loop.
+// std::function calls measured in the same run; prints the dispatch as a multiple of the loop
+// (medians of five runs each).
 #include "bench/common/SameRunTimes.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
@@ -44,7 +45,7 @@ void BM_FunctionLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FunctionLoop);
+BENCHMARK(BM_FunctionLoop)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_DispatchThroughTree(benchmark::State& state) {
     Engine::Runtime runtime;
@@ -59,15 +60,15 @@ void BM_DispatchThroughTree(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_DispatchThroughTree);
+BENCHMARK(BM_DispatchThroughTree)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv) {
     Engine::Log::SetStderrEnabled(false);
     return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
-        if (auto ratio = times.Ratio("BM_DispatchThroughTree", "BM_FunctionLoop"))
-            std::printf("event dispatch through %d controllers / %d std::function calls: %.2fx\n", kControllers,
+        if (auto ratio = times.Ratio("BM_DispatchThroughTree/repeats:5_median", "BM_FunctionLoop/repeats:5_median"))
+            std::printf("dispatch_through_tree / function_loop, %d controllers / %d calls: %.2fx\n", kControllers,
                         kControllers, *ratio);
     });
 }

@@ -383,3 +383,12 @@ TEST_F(ControllerTest, NestedDispatchIsDeliveredCompletelyFirst) {
     EXPECT_EQ(Journal(), (Strings{"first score 3", "first heard", "second heard", "first score, no value",
                                   "second score 3"}));
 }
+
+TEST_F(ControllerTest, MemberFunctionBoundInTheCodeIsOneListenerWithThePair) {
+    auto probe = MakeProbe("probe");
+    root.AddController(probe);
+    probe->AddListener<&Probe::Heard>(Ping(), probe.get()); // beside the lambda of its constructor
+    probe->AddListener(Ping(), probe.get(), &Probe::Heard); // the same target and function: kept once
+    context->DispatchEvent(Ping());
+    EXPECT_EQ(Journal(), (Strings{"probe heard", "probe heard"}));
+}

@@ -262,3 +262,21 @@ TEST(TypedSignal, OneShotTypedListener) {
     signal.Invoke("abcdef");
     EXPECT_EQ(length, 3);
 }
+
+TEST(Signal, MemberFunctionBoundInTheCodeIsTheSameListenerAsThePair) {
+    Target target;
+    Signal<int> signal;
+    signal.AddListener<&Target::OnValue>(&target);
+    signal.AddListener(&target, &Target::OnValue); // the same identity: kept once
+    signal.AddListener<&Target::OnFired>(&target);
+    EXPECT_TRUE(signal.Has(&target, &Target::OnValue));
+    EXPECT_EQ(signal.ValueListenerCount(), 1u);
+    EXPECT_EQ(signal.ListenerCount(), 1u);
+    signal.Invoke(4);
+    EXPECT_EQ(target.Sum, 4);
+    EXPECT_EQ(target.Calls, 1);
+    signal.RemoveListener(&target, &Target::OnValue);
+    signal.Invoke(4);
+    EXPECT_EQ(target.Sum, 4);
+    EXPECT_EQ(target.Calls, 2);
+}
