@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/reflect/Reflect.h"
+#include "framework/context/Controller.h"
+
+#include <memory>
+
+namespace Game {
+
+class ConfettiSettings;
+class ConfettiView;
+class GameModel;
+
+// Confetti where a boss was beaten, facing along the farthest arena; hidden at every load and
+// restart. Its start is announced as GameEvents.Confetti for the sounds and the haptics.
+class ConfettiController : public Corvane::Essence::Controller {
+public:
+    ConfettiController(ConfettiView& view, std::shared_ptr<GameModel> model, std::shared_ptr<ConfettiSettings> settings);
+    ~ConfettiController() override;
+
+    void OnBossBeaten();
+
+protected:
+    void OnDispose() override;
+
+private:
+    void OnStarted();
+    void Hide();
+
+    Engine::Handle<ConfettiView> _view;
+    std::shared_ptr<GameModel> _model;
+    std::shared_ptr<ConfettiSettings> _settings;
+};
+REFLECT_TYPE(ConfettiController, Corvane::Essence::Controller);
+
+} // namespace Game
