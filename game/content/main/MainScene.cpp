@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/content/level/LevelContent.h"
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
 #include "game/shell/context/GameContext.h"
@@ -75,6 +76,7 @@ void MainScene::Build(Engine::Scene& scene) {
     context->_settingsContainer = Engine::Handle<SettingsContainer>(settings);
     BuildCameraRig(root->GetTransform());
     BuildCanvas(root->GetTransform());
+    Content::LevelContent::Build(root->GetTransform());
 }
 
 } // namespace Game

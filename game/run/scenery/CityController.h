@@ -3,6 +3,9 @@
 #include "engine/math/Mesh.h"
 #include "engine/math/Vector.h"
 #include "engine/reflect/Reflect.h"
+#include "game/run/scenery/CityViews.h"
+#include "game/shell/settings/gameplay/CitySettings.h"
+#include "game/shell/state/GameModel.h"
 #include "framework/context/Controller.h"
 #include "framework/context/Updatable.h"
 
@@ -16,9 +19,6 @@ class GameObject;
 namespace Game {
 
 class CityPatternView;
-class CityView;
-class CitySettings;
-class GameModel;
 
 // Lays the city backdrop as a window of tiles around the hero: a fixed set of tiles, made once,
 // all drawing one city mesh. Each frame the tiles take the cells of the window around the centre

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/reflect/Reflect.h"
+#include "game/run/scenery/ConfettiView.h"
+#include "game/shell/settings/gameplay/ConfettiSettings.h"
+#include "game/shell/state/GameModel.h"
 #include "framework/context/Controller.h"
 
 #include <memory>
 
 namespace Game {
-
-class ConfettiSettings;
-class ConfettiView;
-class GameModel;
 
 // Confetti where a boss was beaten, facing along the farthest arena; hidden at every load and
 // restart. Its start is announced as GameEvents.Confetti for the sounds and the haptics.

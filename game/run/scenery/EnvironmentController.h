@@ -1,6 +1,12 @@
 #pragma once
 
 #include "engine/reflect/Reflect.h"
+#include "engine/spline/SplineStripRenderer.h"
+#include "game/run/level/ArenaViews.h"
+#include "game/run/level/RoadSegmentViews.h"
+#include "game/shell/services/levels/ILevelsService.h"
+#include "game/shell/settings/gameplay/EnvironmentSettings.h"
+#include "game/shell/state/GameModel.h"
 #include "engine/scene/Object.h"
 #include "framework/context/Controller.h"
 
@@ -13,14 +19,6 @@ class SplineStripRenderer;
 } // namespace Engine
 
 namespace Game {
-
-class EnvironmentSettings;
-class GameModel;
-class ILevelsService;
-class MainArenaView;
-class MiddleArenaView;
-class RoadStartSegmentView;
-struct EnvironmentPreset;
 
 // Gives each level its look (sky, reflection, road and arena materials) by level type and index:
 // bonus and boss levels have their own, gym levels theirs by index, creative levels keep the look
