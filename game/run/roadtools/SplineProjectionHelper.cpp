@@ -30,7 +30,10 @@ const Engine::SplineSample& SplineProjectionHelper::GetProjection(double percent
 const Engine::SplineSample& SplineProjectionHelper::RoundProjection(double percent, float gridSize) {
     const double length = Samples().CalculateLength(0.0, 1.0);
     if (length <= 0.0 || gridSize <= 0.0f) return GetProjection(percent);
-    const double snapped = std::nearbyint(length * percent / gridSize) * gridSize / length;
+    // The measured length carries a trace of float noise (a road 100 long measures 100.0000001);
+    // it must not turn an authored half into a round-up, so cells are counted to a millionth first.
+    const double cells = std::round(length * percent / gridSize * 1e6) / 1e6;
+    const double snapped = std::nearbyint(cells) * gridSize / length;
     return GetProjection(snapped);
 }
 
