@@ -67,9 +67,11 @@ LevelPipeline::Result LevelPipeline::Run(const fs::path& sourceDir, const fs::pa
             std::optional<std::string> text = ReadText(path);
             if (!text) throw LevelSourceError(file + ": cannot be read");
             LevelSource source = ParseLevelSource(*text, file);
-            auto [it, added] = names.try_emplace(source.Name, file);
-            if (!added) throw LevelSourceError(file + ": Name: \"" + source.Name + "\" is the name of " + it->second + " too");
+            if (auto it = names.find(source.Name); it != names.end())
+                throw LevelSourceError(file + ": Name: \"" + source.Name + "\" is the name of " + it->second + " too");
             const std::string output = WriteLevelText(CompileLevel(source, file));
+            // Only a source that builds claims its name.
+            names.emplace(source.Name, file);
             const fs::path target = outputDir / path.filename();
             const std::optional<std::string> current = ReadText(target);
             if (current && *current == output) {
