@@ -77,7 +77,7 @@ protected:
 
         controller = std::make_shared<EnvironmentController>(*start, *main, middles, *strip, model, settings, levels);
         context->Root().AddController(std::make_shared<AppliedProbe>(&applied));
-        context->Start(controller);
+        context->Run(controller);
     }
     // Which look the scene wears now, by the sky's name ("SkyR2" gives "R2").
     std::string Worn() const {
