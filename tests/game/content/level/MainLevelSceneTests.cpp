@@ -1,5 +1,6 @@
 // "Main" with a generated level, on the null backend: what the level's part of the scene holds
 // and how the scenery answers a load.
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,10 @@
 #include <unistd.h>
 
 #include <glm/geometric.hpp>
+
+#include <memory>
+#include <set>
+#include <vector>
 
 using namespace Game;
 
@@ -75,4 +80,26 @@ TEST_F(MainLevelSceneTest, TheArenaEndsTheGeneratedRoadAndTheSceneryDressesTheLe
     context.GetInstance<GameModel>()->LevelType = LevelType::Boss;
     context.DispatchEvent(Events::LevelEvents::Loaded);
     EXPECT_EQ(Engine::RenderSettings::Current().SkyboxMaterial->Name, "SkyBoss");
+}
+
+TEST_F(MainLevelSceneTest, ManyLoadsKeepTheCountOfLiveMeshesFlat) {
+    GameContext& context = MainLevelScene::Build(dataDir);
+    runtime.RunFrame();
+    // Every mesh any filter of the scene draws, remembered weakly across loads.
+    std::vector<std::weak_ptr<Engine::Mesh>> seen;
+    auto liveAfterFrame = [&] {
+        runtime.RunFrame();
+        for (Engine::MeshFilter* filter : context.GetGameObject().GetComponentsInChildren<Engine::MeshFilter>(true))
+            if (filter->SharedMesh()) seen.push_back(filter->SharedMesh());
+        std::set<const Engine::Mesh*> live;
+        for (const auto& mesh : seen)
+            if (auto held = mesh.lock()) live.insert(held.get());
+        return live.size();
+    };
+    const size_t first = liveAfterFrame();
+    for (int load = 0; load < 20; ++load) {
+        context.GetInstance<GameModel>()->LevelType = load % 4 == 3 ? LevelType::Boss : LevelType::Regular;
+        context.DispatchEvent(load % 2 ? Events::LevelEvents::Restart : Events::LevelEvents::Loaded);
+        EXPECT_EQ(liveAfterFrame(), first) << "load " << load;
+    }
 }
