@@ -107,9 +107,15 @@ void RenderSystem::RenderFrameNow() {
     _frame.Height = Screen::Height();
     _frame.Environment = _settings.Resolve(ResolveSun());
 
-    std::vector<Camera*> cameras = Camera::AllCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
-    for (Camera* camera : cameras) {
+    Camera::AllCameras(_cameraOrder);
+    // By depth, equal depths in creation order (an insertion sort: stable and allocation-free).
+    for (size_t i = 1; i < _cameraOrder.size(); ++i) {
+        Camera* moving = _cameraOrder[i];
+        size_t j = i;
+        for (; j > 0 && moving->Depth < _cameraOrder[j - 1]->Depth; --j) _cameraOrder[j] = _cameraOrder[j - 1];
+        _cameraOrder[j] = moving;
+    }
+    for (Camera* camera : _cameraOrder) {
         RenderCameraData data;
         data.Name = camera->GetGameObject().Name();
         data.View = camera->ViewMatrix();

@@ -19,6 +19,10 @@ class Collision;
 class GameObject;
 class Transform;
 
+namespace Detail {
+class ComponentKind;
+}
+
 // Originals of a cloned subtree mapped to their copies (objects and components). A copied
 // component's pointers and handles still point at the originals; OnCloned maps them over.
 class CloneMap {
@@ -74,6 +78,9 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Fills `results` (cleared first); reusing one list allocates nothing once it is large enough.
+    template <class T>
+    void GetComponents(std::vector<T*>& results) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
@@ -124,6 +131,7 @@ private:
     friend class Object;
 
     GameObject* _gameObject = nullptr;
+    const Detail::ComponentKind* _kind = nullptr; // set when attached
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

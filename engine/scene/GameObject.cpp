@@ -10,11 +10,19 @@
 namespace Engine {
 
 namespace Detail {
-void InvokeHook(Component& component, const char* hookName, const std::function<void()>& call) {
+World* EnterHook() {
     World* world = World::TryCurrent();
     if (world) world->EnterCallback();
+    return world;
+}
+
+void ExitHook(World* world) {
+    if (world) world->ExitCallback();
+}
+
+void ReportHookException(Component& component, const char* hookName) {
     try {
-        call();
+        throw;
     } catch (const std::exception& e) {
         Log::Error("Exception in " + component.TypeName() + "." + hookName + " on '" + component.Name() +
                    "': " + e.what());
@@ -22,7 +30,6 @@ void InvokeHook(Component& component, const char* hookName, const std::function<
         Log::Error("Exception in " + component.TypeName() + "." + hookName + " on '" + component.Name() +
                    "': unknown exception");
     }
-    if (world) world->ExitCallback();
 }
 } // namespace Detail
 
@@ -79,6 +86,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._gameObject = this;
+    c._kind = &Detail::ComponentKind::Of(c);
     _components.push_back(std::move(component));
     World* world = World::TryCurrent();
     if (!world) return;

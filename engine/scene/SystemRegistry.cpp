@@ -29,7 +29,7 @@ SystemRegistry& SystemRegistry::Current() { return World::Current().Systems(); }
 
 int SystemRegistry::Register(FramePhase phase, std::string name, Step step, int order) {
     int id = _nextId++;
-    Entry entry{id, phase, std::move(name), order, std::make_shared<Step>(std::move(step))};
+    Entry entry{id, phase, order, std::make_shared<NamedStep>(NamedStep{std::move(name), std::move(step)})};
     auto at = std::upper_bound(_steps.begin(), _steps.end(), entry, [](const Entry& a, const Entry& b) {
         if (a.Phase != b.Phase) return a.Phase < b.Phase;
         return a.Order < b.Order;
@@ -49,16 +49,16 @@ bool SystemRegistry::HasSteps(FramePhase phase) const {
 
 void SystemRegistry::Run(FramePhase phase) {
     // A snapshot: steps may register or unregister steps while they run.
-    std::vector<std::pair<std::string, std::shared_ptr<Step>>> run;
+    auto run = _runs.Take();
     for (auto& entry : _steps)
-        if (entry.Phase == phase) run.emplace_back(entry.Name, entry.Call);
-    for (auto& [name, step] : run) {
+        if (entry.Phase == phase) run->push_back(entry.Call);
+    for (auto& step : *run) {
         try {
-            if (*step) (*step)();
+            if (step->Call) step->Call();
         } catch (const std::exception& e) {
-            Log::Error("Exception in system step '" + name + "' (" + ToString(phase) + "): " + e.what());
+            Log::Error("Exception in system step '" + step->Name + "' (" + ToString(phase) + "): " + e.what());
         } catch (...) {
-            Log::Error("Exception in system step '" + name + "' (" + ToString(phase) + ")");
+            Log::Error("Exception in system step '" + step->Name + "' (" + ToString(phase) + ")");
         }
     }
 }

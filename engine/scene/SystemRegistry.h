@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ScratchPool.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,12 +88,15 @@ public:
     void Clear();
 
 private:
+    struct NamedStep {
+        std::string Name;
+        Step Call;
+    };
     struct Entry {
         int Id;
         FramePhase Phase;
-        std::string Name;
         int Order;
-        std::shared_ptr<Step> Call;
+        std::shared_ptr<NamedStep> Call;
     };
     struct OwnedSystem {
         std::type_index Type;
@@ -100,6 +105,8 @@ private:
     std::vector<Entry> _steps;
     std::vector<OwnedSystem> _systems;
     int _nextId = 1;
+    // The snapshot each Run walks; kept between frames so that a run allocates nothing.
+    ScratchPool<std::shared_ptr<NamedStep>> _runs;
 };
 
 } // namespace Engine

@@ -93,28 +93,45 @@ void Canvas::UpdateCanvas() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : ActiveCanvases())
+    auto* ui = UiSystem::TryCurrent();
+    if (!ui) {
+        LayoutRebuilder::ClearMarks();
+        return;
+    }
+    auto canvases = ui->CanvasLists().Take();
+    ActiveCanvases(*canvases);
+    for (Canvas* canvas : *canvases)
         if (canvas->IsSortingRoot()) canvas->UpdateCanvas();
     LayoutRebuilder::ClearMarks();
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
+    ActiveCanvases(out);
+    return out;
+}
+
+void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     if (auto* ui = UiSystem::TryCurrent())
         for (Canvas* c : ui->Canvases())
             if (!c->IsDestroyed() && c->GetGameObject().ActiveInHierarchy() && c->IsEnabled()) out.push_back(c);
-    return out;
 }
 
 std::vector<Canvas*> Canvas::SortedRoots() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : ActiveCanvases())
-        if (c->IsSortingRoot()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
-        if (a->SortingOrder != b->SortingOrder) return a->SortingOrder < b->SortingOrder;
-        return a->_order < b->_order;
-    });
+    SortedRoots(roots);
     return roots;
+}
+
+void Canvas::SortedRoots(std::vector<Canvas*>& out) {
+    out.clear();
+    auto* ui = UiSystem::TryCurrent();
+    if (!ui) return;
+    // The system keeps its canvases in drawing order; this only picks the live sorting roots.
+    for (Canvas* c : ui->CanvasesInDrawingOrder())
+        if (!c->IsDestroyed() && c->GetGameObject().ActiveInHierarchy() && c->IsEnabled() && c->IsSortingRoot())
+            out.push_back(c);
 }
 
 UiRect Canvas::SafeArea() {

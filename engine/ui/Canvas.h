@@ -60,6 +60,9 @@ public:
     static std::vector<Canvas*> ActiveCanvases();
     // Sorting roots in drawing order (bottom first).
     static std::vector<Canvas*> SortedRoots();
+    // The same into a list the caller keeps (cleared first): no allocation once it is large enough.
+    static void ActiveCanvases(std::vector<Canvas*>& out);
+    static void SortedRoots(std::vector<Canvas*>& out);
 
     // The part of the screen free of notches and system bars, in pixels; the whole screen
     // unless a platform layer sets it.
@@ -68,6 +71,8 @@ public:
     static void ResetSafeArea();
 
 private:
+    friend class UiSystem;
+
     float _scaleFactor = 1.0f;
     int64_t _order = 0;
 };

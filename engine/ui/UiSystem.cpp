@@ -75,12 +75,31 @@ void UiSystem::RunDraw() {
 }
 
 int64_t UiSystem::RegisterCanvas(Canvas* canvas) {
-    if (std::find(_canvases.begin(), _canvases.end(), canvas) == _canvases.end()) _canvases.push_back(canvas);
+    if (std::find(_canvases.begin(), _canvases.end(), canvas) == _canvases.end()) {
+        _canvases.push_back(canvas);
+        _drawingOrder.push_back(canvas);
+    }
     return _nextCanvasOrder++;
 }
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) {
     _canvases.erase(std::remove(_canvases.begin(), _canvases.end(), canvas), _canvases.end());
+    _drawingOrder.erase(std::remove(_drawingOrder.begin(), _drawingOrder.end(), canvas), _drawingOrder.end());
+}
+
+const std::vector<Canvas*>& UiSystem::CanvasesInDrawingOrder() {
+    auto before = [](const Canvas* a, const Canvas* b) {
+        if (a->SortingOrder != b->SortingOrder) return a->SortingOrder < b->SortingOrder;
+        return a->_order < b->_order;
+    };
+    // Insertion sort: stable, in place, one comparison per canvas when already in order.
+    for (size_t i = 1; i < _drawingOrder.size(); ++i) {
+        Canvas* moving = _drawingOrder[i];
+        size_t j = i;
+        for (; j > 0 && before(moving, _drawingOrder[j - 1]); --j) _drawingOrder[j] = _drawingOrder[j - 1];
+        _drawingOrder[j] = moving;
+    }
+    return _drawingOrder;
 }
 
 std::shared_ptr<Texture2D> UiSystem::GreyTexture(const std::shared_ptr<Texture2D>& source, float level) {

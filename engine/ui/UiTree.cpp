@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -32,12 +33,12 @@ void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkStat
     bool ignoreParents = false;
     float alpha = 1.0f;
     bool blocks = true;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->IsEnabled()) continue;
-        alpha *= group->Alpha;
-        blocks = blocks && group->BlocksRaycasts;
-        ignoreParents = ignoreParents || group->IgnoreParentGroups;
-    }
+    object.ForEachComponent<CanvasGroup>([&](CanvasGroup& group) {
+        if (!group.IsEnabled()) return;
+        alpha *= group.Alpha;
+        blocks = blocks && group.BlocksRaycasts;
+        ignoreParents = ignoreParents || group.IgnoreParentGroups;
+    });
     if (ignoreParents) {
         state.Alpha = alpha;
         state.Blocks = blocks;
@@ -49,8 +50,9 @@ void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkStat
         UiRect box = UiTree::ScreenBounds(RectTransform::Of(object), camera);
         state.Clip = state.Clip ? Intersect(*state.Clip, box) : box;
     }
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->IsEnabled()) out.push_back({g, state.Alpha, state.Blocks, state.Clip});
+    object.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (g.IsEnabled()) out.push_back({&g, state.Alpha, state.Blocks, state.Clip});
+    });
     for (auto& child : object.Children()) Walk(*child, root, camera, state, out);
 }
 
@@ -58,6 +60,12 @@ void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkStat
 
 std::vector<UiTreeEntry> UiTree::Collect(Canvas& canvas) {
     std::vector<UiTreeEntry> out;
+    Collect(canvas, out);
+    return out;
+}
+
+void UiTree::Collect(Canvas& canvas, std::vector<UiTreeEntry>& out) {
+    out.clear();
     WalkState state;
     // Groups above a nested canvas still count for it.
     if (Transform* parent = canvas.GetTransform().Parent()) {
@@ -66,7 +74,6 @@ std::vector<UiTreeEntry> UiTree::Collect(Canvas& canvas) {
         state.Blocks = inherited.BlocksRaycasts;
     }
     Walk(canvas.GetGameObject(), canvas, canvas.EventCamera(), state, out);
-    return out;
 }
 
 UiRect UiTree::ScreenBounds(const RectTransform& rect, const Camera* camera) {
@@ -83,11 +90,23 @@ UiRect UiTree::ScreenBounds(const RectTransform& rect, const Camera* camera) {
 
 std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) {
     std::vector<RaycastResult> hits;
-    auto roots = Canvas::SortedRoots();
+    RaycastAll(screenPoint, hits);
+    return hits;
+}
+
+void RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& hits) {
+    hits.clear();
+    UiSystem* ui = UiSystem::TryCurrent();
+    if (!ui) return;
+    auto rootLease = ui->CanvasLists().Take();
+    auto entryLease = ui->EntryLists().Take();
+    auto& roots = *rootLease;
+    auto& entries = *entryLease;
+    Canvas::SortedRoots(roots);
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         Canvas& canvas = **it;
         const Camera* camera = canvas.EventCamera();
-        auto entries = UiTree::Collect(canvas);
+        UiTree::Collect(canvas, entries);
         for (size_t i = entries.size(); i-- > 0;) {
             const auto& e = entries[i];
             Graphic& g = *e.Target;
@@ -100,7 +119,6 @@ std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) {
             hits.push_back({&g.GetGameObject(), &g, &canvas, camera, canvas.SortingOrder, static_cast<int>(i)});
         }
     }
-    return hits;
 }
 
 } // namespace Engine
