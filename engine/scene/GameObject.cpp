@@ -88,6 +88,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c._gameObject = this;
     c._kind = &Detail::ComponentKind::Of(c);
     _components.push_back(std::move(component));
+    ForgetLookups();
     World* world = World::TryCurrent();
     if (!world) return;
     world->Register(c);

@@ -5,7 +5,9 @@
 #include "engine/scene/ComponentKind.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <typeinfo>
 #include <string>
@@ -57,14 +59,18 @@ public:
         return raw;
     }
     // The first component of type T (or derived from it) on this object, in the order added.
-    // Looked up by T's registry index in each component's kind table (see ComponentKind): no
-    // cast and no name comparison once a kind has been asked for T.
+    // Looked up by T's registry index: the object remembers its last two answers (forgotten
+    // whenever a component is added or destroyed), else each component's kind table says
+    // whether it is a T (see ComponentKind). No cast and no name comparison once a kind has
+    // been asked for T. Main thread only.
     template <class T>
     T* GetComponent() const {
         const uint32_t index = TypeIndexOf<T>();
-        for (auto& c : _components)
-            if (T* t = Match<T>(*c, index); t && !c->_destroying) return t;
-        return nullptr;
+        if (_recent[0].Index == index) return static_cast<T*>(_recent[0].Part);
+        if (_recent[1].Index == index) return static_cast<T*>(_recent[1].Part);
+        T* found = FindComponent<T>(index);
+        Remember(index, found);
+        return found;
     }
     template <class T>
     bool TryGetComponent(T*& out) const {
@@ -156,6 +162,19 @@ private:
 
     GameObject(std::string name, Scene& scene);
     void Attach(std::unique_ptr<Component> component);
+    template <class T>
+    T* FindComponent(uint32_t index) const {
+        for (auto& c : _components)
+            if (T* t = Match<T>(*c, index); t && !c->_destroying) return t;
+        return nullptr;
+    }
+    void Remember(uint32_t index, void* part) const {
+        _recent[_recentNext] = {index, part};
+        _recentNext ^= 1;
+    }
+    // Called whenever the live components change (one added, one marked destroying).
+    void ForgetLookups() const { _recent[0] = _recent[1] = {}; }
+
     // The T part of a component, or null when it is not a T.
     template <class T>
     static T* Match(Component& c, uint32_t index) {
@@ -193,6 +212,13 @@ private:
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
+
+    struct RecentLookup {
+        uint32_t Index = std::numeric_limits<uint32_t>::max();
+        void* Part = nullptr; // the T part found, or null for "none"
+    };
+    mutable RecentLookup _recent[2];
+    mutable uint8_t _recentNext = 0;
 };
 
 namespace Detail {

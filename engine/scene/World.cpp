@@ -213,6 +213,7 @@ void World::DestroyObjectNow(GameObject& o) {
             Component& c = *g->_components[i];
             if (c._destroying) continue;
             c._destroying = true;
+            g->ForgetLookups();
             Sleep(c);
             c.StopAllCoroutines();
             if (c._awoken) Detail::InvokeHook(c, "OnDestroy", [&] { c.OnDestroy(); });
@@ -224,6 +225,7 @@ void World::DestroyObjectNow(GameObject& o) {
     for (GameObject* g : subtree) {
         g->_destroying = true;
         g->_activeInHierarchy = false;
+        g->ForgetLookups();
         for (auto& c : g->_components) {
             c->_destroying = true;
             c->_enableCalled = false;
@@ -255,6 +257,7 @@ void World::DestroyComponentNow(Component& c) {
         return;
     }
     c._destroying = true;
+    c._gameObject->ForgetLookups();
     Sleep(c);
     c.StopAllCoroutines();
     if (c._awoken) Detail::InvokeHook(c, "OnDestroy", [&] { c.OnDestroy(); });

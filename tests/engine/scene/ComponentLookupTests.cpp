@@ -90,6 +90,27 @@ TEST_F(LookupTest, DestroyedComponentsAreSkippedAndWalksKeepTheirOrder) {
     EXPECT_EQ(root->GetComponentInChildren<Sword>(true), childSword);
 }
 
+TEST_F(LookupTest, RememberedAnswersFollowAddedAndDestroyedComponents) {
+    GameObject* o = GameObject::Create("o");
+    Weapon* weapon = o->AddComponent<Weapon>();
+    // Three classes asked in turn outlast the object's two remembered answers.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(o->GetComponent<Shield>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Weapon>(), weapon);
+        EXPECT_EQ(o->GetComponent<Transform>(), &o->GetTransform());
+    }
+    Shield* shield = o->AddComponent<Shield>(); // "none" is forgotten
+    EXPECT_EQ(o->GetComponent<Shield>(), shield);
+    EXPECT_EQ(o->GetComponent<IDamageable>(), static_cast<IDamageable*>(shield));
+    Object::DestroyImmediate(shield); // so is the destroyed answer
+    EXPECT_EQ(o->GetComponent<Shield>(), nullptr);
+    EXPECT_EQ(o->GetComponent<IDamageable>(), nullptr);
+    Object::Destroy(weapon); // still there until the end of the frame
+    EXPECT_EQ(o->GetComponent<Weapon>(), weapon);
+    runtime.RunFrame();
+    EXPECT_EQ(o->GetComponent<Weapon>(), nullptr);
+}
+
 TEST_F(LookupTest, LookupsAllocateNothingOnceEachClassWasAsked) {
     GameObject* root = GameObject::Create("root");
     GameObject* child = GameObject::Create("child", &root->GetTransform());
