@@ -15,7 +15,11 @@ const ComponentKind& ComponentKind::Of(const Component& component) {
     static std::unordered_map<std::type_index, std::unique_ptr<ComponentKind>> kinds;
     std::lock_guard lock(mutex);
     auto& kind = kinds[std::type_index(typeid(component))];
-    if (!kind) kind = std::make_unique<ComponentKind>();
+    if (!kind) {
+        kind = std::make_unique<ComponentKind>();
+        DeclaredFrameHooks declared = component.FrameHooks();
+        if (declared.Class && *declared.Class == typeid(component)) kind->_frameHooks = declared.Hooks;
+    }
     return *kind;
 }
 

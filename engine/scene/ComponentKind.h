@@ -30,6 +30,11 @@ public:
     // The kind of a component's most-derived class, made on first use (component creation).
     static const ComponentKind& Of(const Component& component);
 
+    // The frame hooks the class overrides (Detail::FrameHookBits); all of them when its
+    // declaration does not say, or says it for another class (a class derived from a
+    // Behaviour<T> without its own Behaviour<>).
+    uint8_t FrameHooks() const { return _frameHooks; }
+
     // Byte offset from the Component part to the part of class `index`, NoMatch, or Unknown when
     // not yet worked out.
     int32_t Offset(uint32_t index) const { return index < _offsets.size() ? _offsets[index] : Unknown; }
@@ -37,6 +42,7 @@ public:
     int32_t Resolve(uint32_t index, Component& sample, Probe probe) const;
 
 private:
+    uint8_t _frameHooks = 7;
     mutable std::vector<int32_t> _offsets;
 };
 

@@ -87,6 +87,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._gameObject = this;
     c._kind = &Detail::ComponentKind::Of(c);
+    c._frameHooks = c._kind->FrameHooks();
     _components.push_back(std::move(component));
     ForgetLookups();
     World* world = World::TryCurrent();
@@ -214,6 +215,7 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent, b
     if (parent) {
         GameObject& p = parent->GetGameObject();
         raw->_parent = &p;
+        raw->_transform->Changed(); // an OnCloned hook may have read the placement without the parent
         p._children.push_back(std::move(root));
         if (worldPositionStays) raw->_transform->SetPositionAndRotation(worldPosition, worldRotation);
     } else {

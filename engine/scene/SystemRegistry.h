@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ScratchPool.h"
+#include "engine/reflect/TypeOf.h"
 
 #include <functional>
 #include <memory>
@@ -63,13 +64,16 @@ public:
     T& Add(Args&&... args) {
         auto system = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        _systems.push_back({std::type_index(typeid(T)), std::move(system)});
+        _systems.push_back({TypeIndexOf<T>(), std::move(system)});
         return ref;
     }
+    // Systems are found by their classes' registry indexes (an integer compare: the UI, render
+    // and input systems are asked for many times a frame).
     template <class T>
     T* Get() const {
+        const uint32_t index = TypeIndexOf<T>();
         for (auto& entry : _systems)
-            if (entry.Type == std::type_index(typeid(T))) return static_cast<T*>(entry.System.get());
+            if (entry.Index == index) return static_cast<T*>(entry.System.get());
         return nullptr;
     }
     template <class T>
@@ -79,8 +83,9 @@ public:
     }
     template <class T>
     std::shared_ptr<T> GetShared() const {
+        const uint32_t index = TypeIndexOf<T>();
         for (auto& entry : _systems)
-            if (entry.Type == std::type_index(typeid(T))) return std::static_pointer_cast<T>(entry.System);
+            if (entry.Index == index) return std::static_pointer_cast<T>(entry.System);
         return nullptr;
     }
 
@@ -99,7 +104,7 @@ private:
         std::shared_ptr<NamedStep> Call;
     };
     struct OwnedSystem {
-        std::type_index Type;
+        uint32_t Index;
         std::shared_ptr<void> System;
     };
     std::vector<Entry> _steps;

@@ -144,25 +144,34 @@ void World::RunStartPass() {
 }
 
 template <class F>
-void World::SendToStarted(const char* hook, F call) {
+void World::SendToStarted(const char* hook, uint8_t hookBit, F call) {
     ++_walkDepth;
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enableCalled) Detail::InvokeHook(*c, hook, [&] { call(*c); });
+        // Components whose class leaves the hook as the empty default are not called at all.
+        if (c && (c->_frameHooks & hookBit) && c->_started && c->_enableCalled) {
+            ++_callbackDepth;
+            try {
+                call(*c);
+            } catch (...) {
+                Detail::ReportHookException(*c, hook);
+            }
+            --_callbackDepth;
+        }
     }
     --_walkDepth;
 }
 
 void World::RunFixedUpdate() {
-    SendToStarted("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    SendToStarted("FixedUpdate", Detail::FixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    SendToStarted("Update", [](Component& c) { c.Update(); });
+    SendToStarted("Update", Detail::UpdateHook, [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdate() {
-    SendToStarted("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    SendToStarted("LateUpdate", Detail::LateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 template <class F>
@@ -247,6 +256,7 @@ void World::DestroyObjectNow(GameObject& o) {
     if (o._parent) take(o._parent->_children);
     else if (o._scene) take(o._scene->_roots);
     o._parent = nullptr;
+    o._transform->Changed();
     if (owned) Bury(std::move(owned));
 }
 
