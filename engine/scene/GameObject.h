@@ -59,17 +59,17 @@ public:
         return raw;
     }
     // The first component of type T (or derived from it) on this object, in the order added.
-    // Looked up by T's registry index: the object remembers its last two answers (forgotten
-    // whenever a component is added or destroyed), else each component's kind table says
-    // whether it is a T (see ComponentKind). No cast and no name comparison once a kind has
-    // been asked for T. Main thread only.
+    // Looked up by T's registry index: the object remembers recent answers in a small table
+    // keyed by that index (forgotten whenever a component is added or destroyed), else each
+    // component's kind table says whether it is a T (see ComponentKind). No cast and no name
+    // comparison once a kind has been asked for T. Main thread only.
     template <class T>
     T* GetComponent() const {
         const uint32_t index = TypeIndexOf<T>();
-        if (_recent[0].Index == index) return static_cast<T*>(_recent[0].Part);
-        if (_recent[1].Index == index) return static_cast<T*>(_recent[1].Part);
+        RecentLookup& slot = _recent[index % kRecentLookups];
+        if (slot.Index == index) return static_cast<T*>(slot.Part);
         T* found = FindComponent<T>(index);
-        Remember(index, found);
+        slot = {index, found};
         return found;
     }
     template <class T>
@@ -87,7 +87,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& results) const {
         results.clear();
-        CollectOwn(results);
+        if (GetComponent<T>()) CollectOwn(results);
     }
     // The T part of a component (T a component class or an interface mixed into one), or null:
     // the lookup's answer without a cast.
@@ -99,6 +99,7 @@ public:
     // building a list. The components must not be added or removed meanwhile.
     template <class T, class F>
     void ForEachComponent(F&& f) const {
+        if (!GetComponent<T>()) return; // the remembered "none" spares the walk
         const uint32_t index = TypeIndexOf<T>();
         for (auto& c : _components)
             if (T* t = Match<T>(*c, index); t && !c->_destroying) f(*t);
@@ -168,12 +169,10 @@ private:
             if (T* t = Match<T>(*c, index); t && !c->_destroying) return t;
         return nullptr;
     }
-    void Remember(uint32_t index, void* part) const {
-        _recent[_recentNext] = {index, part};
-        _recentNext ^= 1;
-    }
     // Called whenever the live components change (one added, one marked destroying).
-    void ForgetLookups() const { _recent[0] = _recent[1] = {}; }
+    void ForgetLookups() const {
+        for (auto& slot : _recent) slot = {};
+    }
 
     // The T part of a component, or null when it is not a T.
     template <class T>
@@ -217,8 +216,9 @@ private:
         uint32_t Index = std::numeric_limits<uint32_t>::max();
         void* Part = nullptr; // the T part found, or null for "none"
     };
-    mutable RecentLookup _recent[2];
-    mutable uint8_t _recentNext = 0;
+    // Direct-mapped by index: a UI element is asked for about eight classes a frame.
+    static constexpr uint32_t kRecentLookups = 8;
+    mutable RecentLookup _recent[kRecentLookups];
 };
 
 namespace Detail {

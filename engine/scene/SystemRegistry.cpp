@@ -39,6 +39,10 @@ int SystemRegistry::Register(FramePhase phase, std::string name, Step step, int 
 }
 
 void SystemRegistry::Unregister(int id) {
+    // A run under way may still hold the step: keep it alive until that run ends.
+    if (_running > 0)
+        for (auto& entry : _steps)
+            if (entry.Id == id) _retired.push_back(entry.Call);
     _steps.erase(std::remove_if(_steps.begin(), _steps.end(), [id](const Entry& e) { return e.Id == id; }),
                  _steps.end());
 }
@@ -51,8 +55,9 @@ void SystemRegistry::Run(FramePhase phase) {
     // A snapshot: steps may register or unregister steps while they run.
     auto run = _runs.Take();
     for (auto& entry : _steps)
-        if (entry.Phase == phase) run->push_back(entry.Call);
-    for (auto& step : *run) {
+        if (entry.Phase == phase) run->push_back(entry.Call.get());
+    ++_running;
+    for (NamedStep* step : *run) {
         try {
             if (step->Call) step->Call();
         } catch (const std::exception& e) {
@@ -61,9 +66,12 @@ void SystemRegistry::Run(FramePhase phase) {
             Log::Error("Exception in system step '" + step->Name + "' (" + ToString(phase) + ")");
         }
     }
+    if (--_running == 0) _retired.clear();
 }
 
 void SystemRegistry::Clear() {
+    if (_running > 0)
+        for (auto& entry : _steps) _retired.push_back(std::move(entry.Call));
     _steps.clear();
     while (!_systems.empty()) _systems.pop_back();
 }

@@ -110,8 +110,12 @@ private:
     std::vector<Entry> _steps;
     std::vector<OwnedSystem> _systems;
     int _nextId = 1;
-    // The snapshot each Run walks; kept between frames so that a run allocates nothing.
-    ScratchPool<std::shared_ptr<NamedStep>> _runs;
+    // The snapshot each Run walks, kept between frames so that a run allocates nothing. It holds
+    // plain pointers: a step unregistered while any run is under way is retired instead of
+    // destroyed, and let go when the outermost run ends.
+    ScratchPool<NamedStep*> _runs;
+    std::vector<std::shared_ptr<NamedStep>> _retired;
+    int _running = 0;
 };
 
 } // namespace Engine

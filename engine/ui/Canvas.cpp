@@ -144,13 +144,20 @@ void Canvas::ResetSafeArea() {
 }
 
 float CanvasScaler::ComputeScaleFactor(const Vector2& screenPixels) const {
-    if (ScaleMode == CanvasScaleMode::ConstantPixelSize) return ScaleFactor;
-    if (ReferenceResolution.x <= 0 || ReferenceResolution.y <= 0 || screenPixels.x <= 0 || screenPixels.y <= 0)
-        return 1.0f;
-    float logWidth = std::log2(screenPixels.x / ReferenceResolution.x);
-    float logHeight = std::log2(screenPixels.y / ReferenceResolution.y);
-    float match = std::clamp(MatchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    if (_memo && _memo->Mode == ScaleMode && _memo->Reference == ReferenceResolution && _memo->Screen == screenPixels &&
+        _memo->Match == MatchWidthOrHeight && _memo->Factor == ScaleFactor)
+        return _memo->Result;
+    float result = 1.0f;
+    if (ScaleMode == CanvasScaleMode::ConstantPixelSize) {
+        result = ScaleFactor;
+    } else if (ReferenceResolution.x > 0 && ReferenceResolution.y > 0 && screenPixels.x > 0 && screenPixels.y > 0) {
+        float logWidth = std::log2(screenPixels.x / ReferenceResolution.x);
+        float logHeight = std::log2(screenPixels.y / ReferenceResolution.y);
+        float match = std::clamp(MatchWidthOrHeight, 0.0f, 1.0f);
+        result = std::exp2(logWidth + (logHeight - logWidth) * match);
+    }
+    _memo = Memo{ScaleMode, ReferenceResolution, screenPixels, MatchWidthOrHeight, ScaleFactor, result};
+    return result;
 }
 
 } // namespace Engine

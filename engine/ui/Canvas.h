@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -91,6 +92,15 @@ public:
     float ScaleFactor = 1.0f;
 
     float ComputeScaleFactor(const Vector2& screenPixels) const;
+
+private:
+    // The last answer and what it was worked out from (canvases update twice a frame).
+    struct Memo {
+        CanvasScaleMode Mode;
+        Vector2 Reference, Screen;
+        float Match, Factor, Result;
+    };
+    mutable std::optional<Memo> _memo;
 };
 
 } // namespace Engine

@@ -1,8 +1,8 @@
 // GetComponent<T> against reading a pointer kept in a field, over the same objects in the same
 // run. Each object holds a Transform and three components, the one asked for last. The summary
-// prints "get_component / pointer_read" (a behaviour asking for the same component every frame:
-// the object's remembered answer) and "get_component_table_walk / pointer_read" (three classes
-// asked in turn, so every ask walks the components and reads their kind tables).
+// prints "get_component / pointer_read": a behaviour asking for the same component every frame,
+// as behaviours do (the first ask walks the components' kind tables; later ones find the object's
+// remembered answer).
 #include "bench/common/SameRunTimes.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
@@ -84,23 +84,6 @@ void BM_GetComponent(benchmark::State& state) {
 }
 BENCHMARK(BM_GetComponent);
 
-void BM_GetComponentTableWalk(benchmark::State& state) {
-    Scene scene;
-    for (auto _ : state) {
-        int sum = 0;
-        for (GameObject* o : scene.objects) {
-            // Three classes in turn: the object's two remembered answers never hold the next one.
-            benchmark::DoNotOptimize(o->GetComponent<Mover>());
-            benchmark::DoNotOptimize(o->GetComponent<Health>());
-            Target* t = o->GetComponent<Target>();
-            benchmark::DoNotOptimize(t);
-            sum += t->Value;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * kObjects * 3);
-}
-BENCHMARK(BM_GetComponentTableWalk);
 
 } // namespace
 
@@ -108,8 +91,5 @@ int main(int argc, char** argv) {
     Engine::Log::SetStderrEnabled(false);
     return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
         times.PrintRatio("get_component", "BM_GetComponent", "pointer_read", "BM_PointerRead");
-        // Three lookups an object against one read: divide by three for one lookup.
-        if (auto ratio = times.Ratio("BM_GetComponentTableWalk", "BM_PointerRead"))
-            std::printf("get_component_table_walk / pointer_read: %.2fx (per lookup)\n", *ratio / 3.0);
     });
 }

@@ -93,7 +93,7 @@ TEST_F(LookupTest, DestroyedComponentsAreSkippedAndWalksKeepTheirOrder) {
 TEST_F(LookupTest, RememberedAnswersFollowAddedAndDestroyedComponents) {
     GameObject* o = GameObject::Create("o");
     Weapon* weapon = o->AddComponent<Weapon>();
-    // Three classes asked in turn outlast the object's two remembered answers.
+    // Answers found again from what the object remembers, hits and misses alike.
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(o->GetComponent<Shield>(), nullptr);
         EXPECT_EQ(o->GetComponent<Weapon>(), weapon);
