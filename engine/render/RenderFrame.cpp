@@ -41,7 +41,78 @@ DrawParams DrawParams::Resolve(const Material& material, const ShaderPropertySet
     return p;
 }
 
+namespace {
+
+// Back to a default item, keeping the storage of its name.
+template <class T>
+void ResetKeepingName(T& item) {
+    std::string name = std::move(item.ObjectName);
+    item = T{};
+    name.clear();
+    item.ObjectName = std::move(name);
+}
+
+void ResetItem(RenderCameraData& camera) {
+    std::string name = std::move(camera.Name);
+    camera = RenderCameraData{};
+    name.clear();
+    camera.Name = std::move(name);
+}
+
+void ResetItem(MeshDrawItem& item) {
+    ShaderPropertySet block = std::move(item.Block);
+    ResetKeepingName(item);
+    block.Clear();
+    item.Block = std::move(block);
+}
+
+void ResetItem(SpriteDrawItem& item) { ResetKeepingName(item); }
+
+} // namespace
+
+template <class T>
+T& RenderFrame::Reuse<T>::Add(std::vector<T>& items) {
+    if (Next < Kept && Next < items.size()) {
+        T& item = items[Next++];
+        ResetItem(item);
+        return item;
+    }
+    return items.emplace_back();
+}
+
+template <class T>
+void RenderFrame::Reuse<T>::Trim(std::vector<T>& items) {
+    size_t end = std::min(Kept, items.size());
+    if (Next < end)
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(Next), items.begin() + static_cast<std::ptrdiff_t>(end));
+    Kept = Next = 0;
+}
+
+void RenderFrame::Rewind() {
+    _cameraReuse = {Cameras.size(), 0};
+    _meshReuse = {Meshes.size(), 0};
+    _spriteReuse = {Sprites.size(), 0};
+    Texts.clear();
+    Particles.clear();
+    Lines.clear();
+    DebugLines.clear();
+    Overlay = nullptr;
+}
+
+RenderCameraData& RenderFrame::AddCamera() { return _cameraReuse.Add(Cameras); }
+MeshDrawItem& RenderFrame::AddMesh() { return _meshReuse.Add(Meshes); }
+SpriteDrawItem& RenderFrame::AddSprite() { return _spriteReuse.Add(Sprites); }
+
+void RenderFrame::Trim() {
+    _cameraReuse.Trim(Cameras);
+    _meshReuse.Trim(Meshes);
+    _spriteReuse.Trim(Sprites);
+}
+
 void RenderFrame::Clear() {
+    _cameraReuse = {};
+    _meshReuse = {};
+    _spriteReuse = {};
     Cameras.clear();
     Meshes.clear();
     Sprites.clear();

@@ -101,7 +101,7 @@ void RenderSystem::RenderFrameNow() {
     for (size_t i = 0, n = _renderers.size(); i < n && i < _renderers.size(); ++i)
         if (Renderer* r = _renderers[i]) r->Advance(dt, unscaled);
 
-    _frame.Clear();
+    _frame.Rewind();
     _frame.FrameIndex = static_cast<uint64_t>(Time::FrameCount());
     _frame.Width = Screen::Width();
     _frame.Height = Screen::Height();
@@ -116,7 +116,7 @@ void RenderSystem::RenderFrameNow() {
         _cameraOrder[j] = moving;
     }
     for (Camera* camera : _cameraOrder) {
-        RenderCameraData data;
+        RenderCameraData& data = _frame.AddCamera();
         data.Name = camera->GetGameObject().Name();
         data.View = camera->ViewMatrix();
         data.Projection = camera->ProjectionMatrix();
@@ -127,7 +127,6 @@ void RenderSystem::RenderFrameNow() {
         data.Near = camera->NearClipPlane;
         data.Far = camera->FarClipPlane;
         data.FieldOfView = camera->FieldOfView;
-        _frame.Cameras.push_back(data);
     }
 
     for (size_t i = 0; i < _renderers.size(); ++i)
@@ -137,6 +136,7 @@ void RenderSystem::RenderFrameNow() {
     for (auto& l : _debugLines) _frame.DebugLines.push_back(l.Line);
     std::erase_if(_debugLines, [&](const TimedLine& l) { return l.OneFrame || l.Until <= now; });
 
+    _frame.Trim();
     _frame.Overlay = &_overlay;
     _backend->Render(_frame);
     ++_framesDrawn;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace Engine;
 
@@ -43,14 +44,15 @@ private:
 TEST(FrameAllocation, AThousandUpdatingObjectsAllocateNothingPerFrame) {
     Runtime runtime;
     RenderSystem::Current();
-    GameObject* camera = GameObject::Create("Main Camera");
+    // Names longer than the small-string buffer: the draw items must not copy them into new storage.
+    GameObject* camera = GameObject::Create("Main Camera (battle view)");
     camera->SetTag("MainCamera");
     camera->AddComponent<Camera>();
     auto mesh = std::make_shared<Mesh>(Primitives::Box({1.0f, 1.0f, 1.0f}));
     GameObject* group = GameObject::Create("Fighters");
     Drifter* last = nullptr;
     for (int i = 0; i < 1000; ++i) {
-        GameObject* o = GameObject::Create("Fighter", &group->GetTransform());
+        GameObject* o = GameObject::Create("Fighter(Clone) " + std::to_string(i), &group->GetTransform());
         o->GetTransform().SetPosition({static_cast<float>(i % 40), 0.0f, static_cast<float>(i / 40)});
         o->AddComponent<SkinnedMeshRenderer>()->SetSharedMesh(mesh);
         last = o->AddComponent<Drifter>();
@@ -63,7 +65,17 @@ TEST(FrameAllocation, AThousandUpdatingObjectsAllocateNothingPerFrame) {
 
     EXPECT_EQ(last->RendererSeen, 150);
     EXPECT_GE(last->Beats, 8);
-    EXPECT_EQ(RenderSystem::Current().LastFrame().Meshes.size(), 1000u);
+    const RenderFrame& frame = RenderSystem::Current().LastFrame();
+    ASSERT_EQ(frame.Meshes.size(), 1000u);
+    EXPECT_EQ(frame.Meshes[999].ObjectName, "Fighter(Clone) 999");
+    ASSERT_EQ(frame.Cameras.size(), 1u);
+    EXPECT_EQ(frame.Cameras[0].Name, "Main Camera (battle view)");
+
+    // Fewer renderers: the frame drops the items it no longer fills.
+    for (int i = 0; i < 10; ++i) group->GetTransform().GetChild(i)->GetGameObject().SetActive(false);
+    runtime.RunFrame();
+    EXPECT_EQ(RenderSystem::Current().LastFrame().Meshes.size(), 990u);
+    EXPECT_EQ(RenderSystem::Current().LastFrame().Meshes[0].ObjectName, "Fighter(Clone) 10");
 }
 
 } // namespace
