@@ -68,6 +68,40 @@ void ResetItem(MeshDrawItem& item) {
 
 void ResetItem(SpriteDrawItem& item) { ResetKeepingName(item); }
 
+// Emptied, keeping its storage.
+template <class V>
+V Emptied(V& value) {
+    V kept = std::move(value);
+    kept.clear();
+    return kept;
+}
+
+void ResetItem(TextDrawItem& item) {
+    std::string text = Emptied(item.Text);
+    auto quads = Emptied(item.Layout.Quads);
+    auto sprites = Emptied(item.Sprites);
+    ResetKeepingName(item);
+    item.Text = std::move(text);
+    item.Layout.Quads = std::move(quads);
+    item.Sprites = std::move(sprites);
+}
+
+void ResetItem(ParticleDrawItem& item) {
+    auto particles = Emptied(item.Particles);
+    ResetKeepingName(item);
+    item.Particles = std::move(particles);
+}
+
+void ResetItem(LineDrawItem& item) {
+    auto points = Emptied(item.Points);
+    auto colors = Emptied(item.Colors);
+    auto widths = Emptied(item.Widths);
+    ResetKeepingName(item);
+    item.Points = std::move(points);
+    item.Colors = std::move(colors);
+    item.Widths = std::move(widths);
+}
+
 } // namespace
 
 template <class T>
@@ -92,9 +126,9 @@ void RenderFrame::Rewind() {
     _cameraReuse = {Cameras.size(), 0};
     _meshReuse = {Meshes.size(), 0};
     _spriteReuse = {Sprites.size(), 0};
-    Texts.clear();
-    Particles.clear();
-    Lines.clear();
+    _textReuse = {Texts.size(), 0};
+    _particleReuse = {Particles.size(), 0};
+    _lineReuse = {Lines.size(), 0};
     DebugLines.clear();
     Overlay = nullptr;
 }
@@ -102,17 +136,26 @@ void RenderFrame::Rewind() {
 RenderCameraData& RenderFrame::AddCamera() { return _cameraReuse.Add(Cameras); }
 MeshDrawItem& RenderFrame::AddMesh() { return _meshReuse.Add(Meshes); }
 SpriteDrawItem& RenderFrame::AddSprite() { return _spriteReuse.Add(Sprites); }
+TextDrawItem& RenderFrame::AddText() { return _textReuse.Add(Texts); }
+ParticleDrawItem& RenderFrame::AddParticles() { return _particleReuse.Add(Particles); }
+LineDrawItem& RenderFrame::AddLine() { return _lineReuse.Add(Lines); }
 
 void RenderFrame::Trim() {
     _cameraReuse.Trim(Cameras);
     _meshReuse.Trim(Meshes);
     _spriteReuse.Trim(Sprites);
+    _textReuse.Trim(Texts);
+    _particleReuse.Trim(Particles);
+    _lineReuse.Trim(Lines);
 }
 
 void RenderFrame::Clear() {
     _cameraReuse = {};
     _meshReuse = {};
     _spriteReuse = {};
+    _textReuse = {};
+    _particleReuse = {};
+    _lineReuse = {};
     Cameras.clear();
     Meshes.clear();
     Sprites.clear();

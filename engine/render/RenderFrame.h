@@ -143,14 +143,17 @@ struct RenderFrame {
     void Clear();
 
     // For a builder that keeps its frame from one frame to the next (the render system): Rewind
-    // empties the lists like Clear, except that the cameras, meshes and sprites of the last frame
-    // are kept to be handed out again by AddCamera / AddMesh / AddSprite (reset to their defaults,
-    // but with the storage of their names and property lists), and Trim, once the frame is built,
-    // drops those this frame did not use. A steady frame then copies no name into new storage.
+    // empties the lists like Clear, except that the items of the last frame (debug lines aside)
+    // are kept to be handed out again by the Add calls, reset to their defaults but with the
+    // storage of their names, texts and point lists; Trim, once the frame is built, drops those
+    // this frame did not use. A steady frame then copies nothing into new storage.
     void Rewind();
     RenderCameraData& AddCamera();
     MeshDrawItem& AddMesh();
     SpriteDrawItem& AddSprite();
+    TextDrawItem& AddText();
+    ParticleDrawItem& AddParticles();
+    LineDrawItem& AddLine();
     void Trim();
 
 private:
@@ -164,6 +167,9 @@ private:
     Reuse<RenderCameraData> _cameraReuse;
     Reuse<MeshDrawItem> _meshReuse;
     Reuse<SpriteDrawItem> _spriteReuse;
+    Reuse<TextDrawItem> _textReuse;
+    Reuse<ParticleDrawItem> _particleReuse;
+    Reuse<LineDrawItem> _lineReuse;
 };
 
 } // namespace Engine
