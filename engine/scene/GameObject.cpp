@@ -52,6 +52,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), *p._scene));
         GameObject* raw = object.get();
         raw->_parent = &p;
+        raw->_transform->_parentTransform = p._transform;
         p._children.push_back(std::move(object));
         world.RefreshActive(*raw);
         return raw;
@@ -202,6 +203,7 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent, b
             if (child->_destroying) continue;
             auto childCopy = self(self, *child);
             childCopy->_parent = copy.get();
+            childCopy->_transform->_parentTransform = copy->_transform;
             copy->_children.push_back(std::move(childCopy));
         }
         return copy;
@@ -215,6 +217,7 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent, b
     if (parent) {
         GameObject& p = parent->GetGameObject();
         raw->_parent = &p;
+        raw->_transform->_parentTransform = p._transform;
         raw->_transform->Changed(); // an OnCloned hook may have read the placement without the parent
         p._children.push_back(std::move(root));
         if (worldPositionStays) raw->_transform->SetPositionAndRotation(worldPosition, worldRotation);

@@ -16,12 +16,6 @@ void Transform::SetLocalRotation(const Quaternion& rotation) { Assign(_localRota
 Vector3 Transform::LocalEulerAngles() const { return Rotation::ToEuler(_localRotation); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { Assign(_localRotation, Rotation::Euler(degrees)); }
 
-Transform* Transform::Parent() const {
-    if (!IsAttached()) return nullptr;
-    GameObject* parent = GetGameObject().Parent();
-    return parent ? &parent->GetTransform() : nullptr;
-}
-
 void Transform::Changed() {
     if (_stale) return;
     _stale = true;
@@ -192,6 +186,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         self._scene->_roots.push_back(std::move(owned));
     }
     self._parent = newParent;
+    _parentTransform = newParent ? newParent->_transform : nullptr;
     Changed();
     if (worldPositionStays) {
         SetPosition(position);

@@ -63,7 +63,7 @@ public:
     void LookAt(const Transform& target, const Vector3& worldUp = Vectors::Up);
 
     // Hierarchy.
-    Transform* Parent() const;
+    Transform* Parent() const { return _parentTransform; }
     // Re-parents (null: becomes a root of its scene). worldPositionStays keeps the world
     // placement, otherwise the local values are kept. Under an object of another scene the
     // subtree moves into that scene. Parenting under itself or its own descendant is refused
@@ -103,6 +103,9 @@ private:
         Changed();
     }
 
+    // The parent object's transform, kept beside the object's own parent link (set wherever that
+    // link changes) so that placement reads need not go through the object.
+    Transform* _parentTransform = nullptr;
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};

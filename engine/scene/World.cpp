@@ -256,6 +256,7 @@ void World::DestroyObjectNow(GameObject& o) {
     if (o._parent) take(o._parent->_children);
     else if (o._scene) take(o._scene->_roots);
     o._parent = nullptr;
+    o._transform->_parentTransform = nullptr;
     o._transform->Changed();
     if (owned) Bury(std::move(owned));
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SystemRegistry.h"
 #include "engine/ui/InputField.h"
@@ -33,23 +34,28 @@ UiSystem* UiSystem::TryCurrent() {
 UiSystem::InputFrame UiSystem::ReadEngineInput() {
     InputFrame frame;
     PointerSample pointer;
-    if (Input::TouchCount() > 0) {
-        Touch touch = Input::GetTouch(0);
+    // The input system once, rather than through Input:: for each of a dozen reads.
+    InputSystem* input = InputSystem::TryCurrent();
+    if (!input) {
+        frame.Pointer = pointer;
+        return frame;
+    }
+    if (!input->Touches().empty()) {
+        const Touch& touch = input->Touches().front();
         pointer.Position = touch.Position;
         pointer.Pressed = touch.Phase != TouchPhase::Ended && touch.Phase != TouchPhase::Canceled;
     } else {
-        Vector3 mouse = Input::MousePosition();
-        pointer.Position = {mouse.x, mouse.y};
+        pointer.Position = input->MousePosition();
     }
     frame.Pointer = pointer;
-    frame.Text = Input::InputString();
+    frame.Text = input->InputString();
     static const std::pair<KeyCode, UiKey> keys[] = {
         {KeyCode::Backspace, UiKey::Backspace}, {KeyCode::Delete, UiKey::Delete},   {KeyCode::LeftArrow, UiKey::Left},
         {KeyCode::RightArrow, UiKey::Right},    {KeyCode::Home, UiKey::Home},       {KeyCode::End, UiKey::End},
         {KeyCode::Return, UiKey::Enter},        {KeyCode::KeypadEnter, UiKey::Enter}, {KeyCode::Escape, UiKey::Escape},
     };
     for (auto& [code, key] : keys)
-        if (Input::GetKeyDown(code)) frame.Keys.push_back(key);
+        if (input->KeyDown(code)) frame.Keys.push_back(key);
     return frame;
 }
 

@@ -25,7 +25,10 @@ UiRect Intersect(const UiRect& a, const UiRect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkState state, std::vector<UiTreeEntry>& out) {
+// The state comes by reference and each level builds its own copy once: passing it by value
+// made every call re-read, through a wide load, what narrow stores had just written.
+void Walk(GameObject& object, const Canvas& root, const Camera* camera, const WalkState& above,
+          std::vector<UiTreeEntry>& out) {
     if (!object.ActiveInHierarchy()) return;
     if (auto* nested = object.GetComponent<Canvas>(); nested && nested != &root && nested->IsEnabled() &&
                                                       nested->OverrideSorting)
@@ -39,6 +42,7 @@ void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkStat
         blocks = blocks && group.BlocksRaycasts;
         ignoreParents = ignoreParents || group.IgnoreParentGroups;
     });
+    WalkState state = above;
     if (ignoreParents) {
         state.Alpha = alpha;
         state.Blocks = blocks;
@@ -51,7 +55,12 @@ void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkStat
         state.Clip = state.Clip ? Intersect(*state.Clip, box) : box;
     }
     object.ForEachComponent<Graphic>([&](Graphic& g) {
-        if (g.IsEnabled()) out.push_back({&g, state.Alpha, state.Blocks, state.Clip});
+        if (!g.IsEnabled()) return;
+        UiTreeEntry& entry = out.emplace_back();
+        entry.Target = &g;
+        entry.Alpha = state.Alpha;
+        entry.BlocksRaycasts = state.Blocks;
+        entry.Clip = state.Clip;
     });
     for (auto& child : object.Children()) Walk(*child, root, camera, state, out);
 }
