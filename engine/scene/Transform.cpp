@@ -60,6 +60,9 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& position) {
+    // Already there (the UI places its canvases at every update): deriving the local value again
+    // would only add rounding.
+    if (position == Position()) return;
     Transform* parent = Parent();
     Assign(_localPosition, parent ? parent->InverseTransformPoint(position) : position);
 }
@@ -70,6 +73,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
+    if (rotation == Rotation()) return;
     Transform* parent = Parent();
     Assign(_localRotation, glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation));
 }
