@@ -53,9 +53,11 @@ bool SystemRegistry::HasSteps(FramePhase phase) const {
 
 void SystemRegistry::Run(FramePhase phase) {
     // A snapshot: steps may register or unregister steps while they run.
+    // The steps are kept sorted by phase: this phase's steps are one run of the list.
     auto run = _runs.Take();
-    for (auto& entry : _steps)
-        if (entry.Phase == phase) run->push_back(entry.Call.get());
+    auto first = std::lower_bound(_steps.begin(), _steps.end(), phase,
+                                  [](const Entry& e, FramePhase p) { return e.Phase < p; });
+    for (auto it = first; it != _steps.end() && it->Phase == phase; ++it) run->push_back(it->Call.get());
     ++_running;
     for (NamedStep* step : *run) {
         try {
