@@ -7,8 +7,15 @@ namespace Bench {
 void SameRunTimes::ReportRuns(const std::vector<Run>& runs) {
     for (auto& run : runs) {
         if (run.error_occurred) continue;
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        // With --benchmark_repetitions the median stands for the benchmark (a busy machine makes
+        // single runs wander); otherwise the one run does.
+        bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type == Run::RT_Aggregate && !median) continue;
+        const std::string name = median ? run.run_name.str() : run.benchmark_name();
+        if (!median && medians.count(name)) continue;
+        if (median) medians.insert(name);
+        times[name] = run.GetAdjustedRealTime();
+        seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
     ConsoleReporter::ReportRuns(runs);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
 private:
     std::map<std::string, double> times;
     std::map<std::string, double> seconds;
+    std::set<std::string> medians;
 };
 
 // Runs the benchmarks the command line selects, reporting them to the console, then hands the
