@@ -71,8 +71,9 @@ void CameraRig::Remove(CameraBrain& brain) {
 
 void CameraRig::StepBrains(bool fixedStep) {
     // A copy: a brain's listeners may enable or disable brains.
-    std::vector<Handle<CameraBrain>> brains = _brains;
-    for (const auto& handle : brains) {
+    auto brains = _brainRuns.Take();
+    brains->assign(_brains.begin(), _brains.end());
+    for (const auto& handle : *brains) {
         CameraBrain* brain = handle.Get();
         if (!brain || !brain->IsActiveAndEnabled()) continue;
         if ((brain->UpdateMethod == CameraUpdateMethod::FixedUpdate) != fixedStep) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/camera/ImpulseDefinition.h"
+#include "engine/core/ScratchPool.h"
 #include "engine/scene/Object.h"
 
 #include <cstdint>
@@ -57,6 +58,7 @@ private:
     };
     std::vector<CameraEntry> _cameras;
     std::vector<Handle<CameraBrain>> _brains;
+    ScratchPool<Handle<CameraBrain>> _brainRuns; // the walk's copies, kept between frames
     std::vector<Impulse> _impulses;
     uint64_t _nextActivation = 1;
     std::mt19937 _random{20240611u};

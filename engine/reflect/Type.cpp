@@ -17,6 +17,10 @@ struct Registry {
     std::mutex Mutex;
     std::unordered_map<std::type_index, const Type*> Types;
     std::deque<std::unique_ptr<Type>> Undeclared;
+    // A class may get a name-only Type before its declaration registers; both share the index.
+    // Its own lock: a name-only Type is made while the registry's lock is held.
+    std::mutex IndexMutex;
+    std::unordered_map<std::type_index, uint32_t> Indexes;
 };
 
 Registry& TheRegistry() {
@@ -51,7 +55,20 @@ size_t LastSeparator(const std::string& name) {
     return last;
 }
 
+uint32_t IndexOf(std::type_index id) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.IndexMutex);
+    auto [it, inserted] = registry.Indexes.emplace(id, static_cast<uint32_t>(registry.Indexes.size()));
+    return it->second;
+}
+
 } // namespace
+
+uint32_t Type::IndexCount() {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.IndexMutex);
+    return static_cast<uint32_t>(registry.Indexes.size());
+}
 
 std::string Type::Demangle(const std::type_info& info) {
     int status = 0;
@@ -61,10 +78,11 @@ std::string Type::Demangle(const std::type_info& info) {
     return result;
 }
 
-Type::Type(const std::type_info& info) : _id(info) { SetNames(Demangle(info)); }
+Type::Type(const std::type_info& info) : _id(info), _index(IndexOf(_id)) { SetNames(Demangle(info)); }
 
 Type::Type(const Declaration& declaration)
     : _id(*declaration.Info),
+      _index(IndexOf(_id)),
       _isInterface(declaration.IsInterface),
       _isAbstract(declaration.IsAbstract),
       _isDeclared(true),

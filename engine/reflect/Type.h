@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,6 +47,12 @@ public:
     // "Corvane.Essence"; empty for a class of the global namespace.
     const std::string& Namespace() const { return _namespace; }
     std::type_index Id() const { return _id; }
+    // A small integer of its own for each class, dense from 0 in the order classes became known;
+    // the same for every Type of one class. Tables indexed by it stand in for lookups by name or
+    // type_info on hot paths (component lookup, engine/scene).
+    uint32_t Index() const { return _index; }
+    // How many indexes were handed out so far.
+    static uint32_t IndexCount();
 
     bool IsInterface() const { return _isInterface; }
     bool IsAbstract() const { return _isAbstract; }
@@ -112,6 +119,7 @@ private:
     static void Register(const Type& type);
 
     std::type_index _id;
+    uint32_t _index = 0;
     std::string _fullName;
     std::string _name;
     std::string _namespace;

@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 
 #include <concepts>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 
@@ -36,6 +37,13 @@ const Type& TypeOf() {
         static const Type& type = Type::Get(typeid(U));
         return type;
     }
+}
+
+// The registry index of a class known at compile time (Type::Index), read once per class.
+template <class T>
+uint32_t TypeIndexOf() {
+    static const uint32_t index = TypeOf<T>().Index();
+    return index;
 }
 
 // The run-time class of an object (its most derived class for a polymorphic class).

@@ -20,7 +20,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
 
 void LineRenderer::Collect(RenderFrame& frame) {
     if (_positions.size() < 2) return;
-    LineDrawItem item;
+    LineDrawItem& item = frame.AddLine();
     item.ObjectName = GetGameObject().Name();
     item.Kind = LineKind::Line;
     item.Loop = Loop;
@@ -34,7 +34,6 @@ void LineRenderer::Collect(RenderFrame& frame) {
         item.Colors.push_back(Color::Lerp(StartColor, EndColor, t));
         item.Widths.push_back(StartWidth + (EndWidth - StartWidth) * t);
     }
-    frame.Lines.push_back(std::move(item));
 }
 
 void TrailRenderer::Clear() {
@@ -79,7 +78,7 @@ void TrailRenderer::Collect(RenderFrame& frame) {
         }
     }
     if (points.size() < 2) return;
-    LineDrawItem item;
+    LineDrawItem& item = frame.AddLine();
     item.ObjectName = GetGameObject().Name();
     item.Kind = LineKind::Trail;
     item.Texture = Texture;
@@ -91,7 +90,6 @@ void TrailRenderer::Collect(RenderFrame& frame) {
         item.Colors.push_back(Color::Lerp(StartColor, EndColor, t));
         item.Widths.push_back(StartWidth + (EndWidth - StartWidth) * t);
     }
-    frame.Lines.push_back(std::move(item));
 }
 
 } // namespace Engine

@@ -227,7 +227,7 @@ void ParticleSystem::Advance(float deltaTime, float unscaledDeltaTime) {
 
 void ParticleSystem::Collect(RenderFrame& frame) {
     if (_particles.empty()) return;
-    ParticleDrawItem item;
+    ParticleDrawItem& item = frame.AddParticles();
     item.ObjectName = GetGameObject().Name();
     item.Texture = Texture;
     item.Blend = Blend;
@@ -248,7 +248,6 @@ void ParticleSystem::Collect(RenderFrame& frame) {
         b.Tint = ColorOverLifetime.Enabled ? p.StartColor * ColorOverLifetime.Color.Evaluate(life, p.ColorPick) : p.StartColor;
         item.Particles.push_back(b);
     }
-    frame.Particles.push_back(std::move(item));
 }
 
 } // namespace Engine

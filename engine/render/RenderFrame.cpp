@@ -41,7 +41,121 @@ DrawParams DrawParams::Resolve(const Material& material, const ShaderPropertySet
     return p;
 }
 
+namespace {
+
+// Back to a default item, keeping the storage of its name.
+template <class T>
+void ResetKeepingName(T& item) {
+    std::string name = std::move(item.ObjectName);
+    item = T{};
+    name.clear();
+    item.ObjectName = std::move(name);
+}
+
+void ResetItem(RenderCameraData& camera) {
+    std::string name = std::move(camera.Name);
+    camera = RenderCameraData{};
+    name.clear();
+    camera.Name = std::move(name);
+}
+
+void ResetItem(MeshDrawItem& item) {
+    ShaderPropertySet block = std::move(item.Block);
+    ResetKeepingName(item);
+    block.Clear();
+    item.Block = std::move(block);
+}
+
+void ResetItem(SpriteDrawItem& item) { ResetKeepingName(item); }
+
+// Emptied, keeping its storage.
+template <class V>
+V Emptied(V& value) {
+    V kept = std::move(value);
+    kept.clear();
+    return kept;
+}
+
+void ResetItem(TextDrawItem& item) {
+    std::string text = Emptied(item.Text);
+    auto quads = Emptied(item.Layout.Quads);
+    auto sprites = Emptied(item.Sprites);
+    ResetKeepingName(item);
+    item.Text = std::move(text);
+    item.Layout.Quads = std::move(quads);
+    item.Sprites = std::move(sprites);
+}
+
+void ResetItem(ParticleDrawItem& item) {
+    auto particles = Emptied(item.Particles);
+    ResetKeepingName(item);
+    item.Particles = std::move(particles);
+}
+
+void ResetItem(LineDrawItem& item) {
+    auto points = Emptied(item.Points);
+    auto colors = Emptied(item.Colors);
+    auto widths = Emptied(item.Widths);
+    ResetKeepingName(item);
+    item.Points = std::move(points);
+    item.Colors = std::move(colors);
+    item.Widths = std::move(widths);
+}
+
+} // namespace
+
+template <class T>
+T& RenderFrame::Reuse<T>::Add(std::vector<T>& items) {
+    if (Next < Kept && Next < items.size()) {
+        T& item = items[Next++];
+        ResetItem(item);
+        return item;
+    }
+    return items.emplace_back();
+}
+
+template <class T>
+void RenderFrame::Reuse<T>::Trim(std::vector<T>& items) {
+    size_t end = std::min(Kept, items.size());
+    if (Next < end)
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(Next), items.begin() + static_cast<std::ptrdiff_t>(end));
+    Kept = Next = 0;
+}
+
+void RenderFrame::Rewind() {
+    _cameraReuse = {Cameras.size(), 0};
+    _meshReuse = {Meshes.size(), 0};
+    _spriteReuse = {Sprites.size(), 0};
+    _textReuse = {Texts.size(), 0};
+    _particleReuse = {Particles.size(), 0};
+    _lineReuse = {Lines.size(), 0};
+    DebugLines.clear();
+    Overlay = nullptr;
+}
+
+RenderCameraData& RenderFrame::AddCamera() { return _cameraReuse.Add(Cameras); }
+MeshDrawItem& RenderFrame::AddMesh() { return _meshReuse.Add(Meshes); }
+SpriteDrawItem& RenderFrame::AddSprite() { return _spriteReuse.Add(Sprites); }
+TextDrawItem& RenderFrame::AddText() { return _textReuse.Add(Texts); }
+ParticleDrawItem& RenderFrame::AddParticles() { return _particleReuse.Add(Particles); }
+LineDrawItem& RenderFrame::AddLine() { return _lineReuse.Add(Lines); }
+
+void RenderFrame::Trim() {
+    _cameraReuse.Trim(Cameras);
+    _meshReuse.Trim(Meshes);
+    _spriteReuse.Trim(Sprites);
+    _textReuse.Trim(Texts);
+    _particleReuse.Trim(Particles);
+    _lineReuse.Trim(Lines);
+}
+
 void RenderFrame::Clear() {
+    _cameraReuse = {};
+    _meshReuse = {};
+    _spriteReuse = {};
+    _textReuse = {};
+    _particleReuse = {};
+    _lineReuse = {};
     Cameras.clear();
     Meshes.clear();
     Sprites.clear();

@@ -141,6 +141,35 @@ struct RenderFrame {
     const DrawList2D* Overlay = nullptr; // screen space, over everything
 
     void Clear();
+
+    // For a builder that keeps its frame from one frame to the next (the render system): Rewind
+    // empties the lists like Clear, except that the items of the last frame (debug lines aside)
+    // are kept to be handed out again by the Add calls, reset to their defaults but with the
+    // storage of their names, texts and point lists; Trim, once the frame is built, drops those
+    // this frame did not use. A steady frame then copies nothing into new storage.
+    void Rewind();
+    RenderCameraData& AddCamera();
+    MeshDrawItem& AddMesh();
+    SpriteDrawItem& AddSprite();
+    TextDrawItem& AddText();
+    ParticleDrawItem& AddParticles();
+    LineDrawItem& AddLine();
+    void Trim();
+
+private:
+    template <class T>
+    struct Reuse {
+        size_t Kept = 0; // elements left from the last frame
+        size_t Next = 0; // the next of them to hand out
+        T& Add(std::vector<T>& items);
+        void Trim(std::vector<T>& items);
+    };
+    Reuse<RenderCameraData> _cameraReuse;
+    Reuse<MeshDrawItem> _meshReuse;
+    Reuse<SpriteDrawItem> _spriteReuse;
+    Reuse<TextDrawItem> _textReuse;
+    Reuse<ParticleDrawItem> _particleReuse;
+    Reuse<LineDrawItem> _lineReuse;
 };
 
 } // namespace Engine

@@ -101,16 +101,22 @@ void RenderSystem::RenderFrameNow() {
     for (size_t i = 0, n = _renderers.size(); i < n && i < _renderers.size(); ++i)
         if (Renderer* r = _renderers[i]) r->Advance(dt, unscaled);
 
-    _frame.Clear();
+    _frame.Rewind();
     _frame.FrameIndex = static_cast<uint64_t>(Time::FrameCount());
     _frame.Width = Screen::Width();
     _frame.Height = Screen::Height();
     _frame.Environment = _settings.Resolve(ResolveSun());
 
-    std::vector<Camera*> cameras = Camera::AllCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
-    for (Camera* camera : cameras) {
-        RenderCameraData data;
+    Camera::AllCameras(_cameraOrder);
+    // By depth, equal depths in creation order (an insertion sort: stable and allocation-free).
+    for (size_t i = 1; i < _cameraOrder.size(); ++i) {
+        Camera* moving = _cameraOrder[i];
+        size_t j = i;
+        for (; j > 0 && moving->Depth < _cameraOrder[j - 1]->Depth; --j) _cameraOrder[j] = _cameraOrder[j - 1];
+        _cameraOrder[j] = moving;
+    }
+    for (Camera* camera : _cameraOrder) {
+        RenderCameraData& data = _frame.AddCamera();
         data.Name = camera->GetGameObject().Name();
         data.View = camera->ViewMatrix();
         data.Projection = camera->ProjectionMatrix();
@@ -121,7 +127,6 @@ void RenderSystem::RenderFrameNow() {
         data.Near = camera->NearClipPlane;
         data.Far = camera->FarClipPlane;
         data.FieldOfView = camera->FieldOfView;
-        _frame.Cameras.push_back(data);
     }
 
     for (size_t i = 0; i < _renderers.size(); ++i)
@@ -131,6 +136,7 @@ void RenderSystem::RenderFrameNow() {
     for (auto& l : _debugLines) _frame.DebugLines.push_back(l.Line);
     std::erase_if(_debugLines, [&](const TimedLine& l) { return l.OneFrame || l.Until <= now; });
 
+    _frame.Trim();
     _frame.Overlay = &_overlay;
     _backend->Render(_frame);
     ++_framesDrawn;

@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class Camera;
 class Renderer;
 class Light;
 
@@ -72,6 +73,7 @@ private:
     RenderSettings _settings;
     DrawList2D _overlay;
     RenderFrame _frame;
+    std::vector<Camera*> _cameraOrder; // this frame's cameras by depth, kept between frames
     std::vector<Renderer*> _renderers; // holes (null) until the next compaction
     size_t _rendererCount = 0;
     std::vector<Light*> _lights;

@@ -82,7 +82,7 @@ void Renderer::AddMeshItems(RenderFrame& frame, const std::shared_ptr<const Mesh
     int layer = GetGameObject().Layer();
     auto add = [&](const std::shared_ptr<Material>& material) {
         const auto& m = material ? material : Material::Default();
-        MeshDrawItem item;
+        MeshDrawItem& item = frame.AddMesh();
         item.ObjectName = name;
         item.MeshData = mesh;
         item.MaterialData = m;
@@ -90,7 +90,6 @@ void Renderer::AddMeshItems(RenderFrame& frame, const std::shared_ptr<const Mesh
         item.Params = DrawParams::Resolve(*m, block);
         if (block) item.Block = *block;
         item.Layer = layer;
-        frame.Meshes.push_back(std::move(item));
     };
     if (_materials.empty()) add(nullptr);
     for (auto& m : _materials) add(m);

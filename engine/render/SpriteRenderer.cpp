@@ -7,7 +7,7 @@ namespace Engine {
 
 void SpriteRenderer::Collect(RenderFrame& frame) {
     if (!Sprite) return;
-    SpriteDrawItem item;
+    SpriteDrawItem& item = frame.AddSprite();
     item.ObjectName = GetGameObject().Name();
     item.SpriteData = Sprite;
     item.World = GetTransform().LocalToWorldMatrix();
@@ -15,7 +15,6 @@ void SpriteRenderer::Collect(RenderFrame& frame) {
     item.FlipX = FlipX;
     item.FlipY = FlipY;
     item.SortingOrder = SortingOrder;
-    frame.Sprites.push_back(std::move(item));
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

@@ -61,7 +61,7 @@ const TextLayoutResult& Text3D::Layout() {
 
 void Text3D::Collect(RenderFrame& frame) {
     if (_text.empty()) return;
-    TextDrawItem item;
+    TextDrawItem& item = frame.AddText();
     item.ObjectName = GetGameObject().Name();
     item.Text = _text;
     item.World = GetTransform().LocalToWorldMatrix();
@@ -71,7 +71,6 @@ void Text3D::Collect(RenderFrame& frame) {
     if (!bold->Empty()) item.Bold = bold;
     item.Sprites = _sprites;
     item.SortingOrder = SortingOrder;
-    frame.Texts.push_back(std::move(item));
 }
 
 Bounds Text3D::WorldBounds() const {

@@ -90,11 +90,16 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
+    AllCameras(out);
+    return out;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.clear();
     World* world = World::TryCurrent();
-    if (!world) return out;
+    if (!world) return;
     for (Camera* camera : world->_cameras)
         if (camera->IsActiveAndEnabled()) out.push_back(camera);
-    return out;
 }
 
 } // namespace Engine

@@ -53,6 +53,8 @@ public:
     static Camera* Main();
     // Every enabled camera on an active object, in order of creation.
     static std::vector<Camera*> AllCameras();
+    // The same into a list the caller keeps (cleared first).
+    static void AllCameras(std::vector<Camera*>& out);
 
 private:
     int _pixelWidth = 0;

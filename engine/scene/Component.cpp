@@ -25,7 +25,8 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (dynamic_cast<Transform*>(this)) return;
+    // A Transform is always enabled.
+    if (_gameObject ? &_gameObject->GetTransform() == this : dynamic_cast<Transform*>(this) != nullptr) return;
     if (_enabled == enabled || _destroying) return;
     _enabled = enabled;
     if (!_gameObject || !_gameObject->ActiveInHierarchy()) return;

@@ -3,8 +3,10 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -18,6 +20,18 @@ class Collision;
 
 class GameObject;
 class Transform;
+
+namespace Detail {
+class ComponentKind;
+
+// The per-frame hooks a component class overrides, as far as its Behaviour<T> declaration can
+// tell: the frame walks skip components whose class leaves a hook as the empty default.
+enum FrameHookBits : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, AllFrameHooks = 7 };
+struct DeclaredFrameHooks {
+    const std::type_info* Class = nullptr; // the class the answer is for; null: unknown
+    uint8_t Hooks = AllFrameHooks;
+};
+} // namespace Detail
 
 // Originals of a cloned subtree mapped to their copies (objects and components). A copied
 // component's pointers and handles still point at the originals; OnCloned maps them over.
@@ -74,6 +88,9 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Fills `results` (cleared first); reusing one list allocates nothing once it is large enough.
+    template <class T>
+    void GetComponents(std::vector<T*>& results) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
@@ -111,8 +128,14 @@ public:
     // into the original subtree at their copies (field = map.Remap(field)).
     virtual void OnCloned(const CloneMap& map) { (void)map; }
 
+    // Which of FixedUpdate, Update and LateUpdate the class overrides (Behaviour<T> answers for T;
+    // anything else is taken to override all three).
+    virtual Detail::DeclaredFrameHooks FrameHooks() const { return {}; }
+
 protected:
     Component() = default;
+    // False until the component is added to an object.
+    bool IsAttached() const { return _gameObject != nullptr; }
     // Copies the author's data only: the copy belongs to no object, hosts no routine and has
     // run no hook.
     Component(const Component& other) : Object(other), RoutineHost(other), _enabled(other._enabled) {}
@@ -124,6 +147,8 @@ private:
     friend class Object;
 
     GameObject* _gameObject = nullptr;
+    const Detail::ComponentKind* _kind = nullptr; // set when attached
+    uint8_t _frameHooks = Detail::AllFrameHooks;   // set when attached
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -141,6 +166,14 @@ template <class Derived, class Base = Component>
 class Behaviour : public Base {
 public:
     using Base::Base;
+    Detail::DeclaredFrameHooks FrameHooks() const override {
+        using Default = void (Component::*)();
+        uint8_t hooks = 0;
+        if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate), Default>) hooks |= Detail::FixedUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&Derived::Update), Default>) hooks |= Detail::UpdateHook;
+        if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate), Default>) hooks |= Detail::LateUpdateHook;
+        return {&typeid(Derived), hooks};
+    }
     std::unique_ptr<Component> Clone() const override {
         if constexpr (std::is_copy_constructible_v<Derived>) {
             return std::unique_ptr<Component>(new Derived(static_cast<const Derived&>(*this)));

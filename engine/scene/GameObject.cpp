@@ -10,11 +10,19 @@
 namespace Engine {
 
 namespace Detail {
-void InvokeHook(Component& component, const char* hookName, const std::function<void()>& call) {
+World* EnterHook() {
     World* world = World::TryCurrent();
     if (world) world->EnterCallback();
+    return world;
+}
+
+void ExitHook(World* world) {
+    if (world) world->ExitCallback();
+}
+
+void ReportHookException(Component& component, const char* hookName) {
     try {
-        call();
+        throw;
     } catch (const std::exception& e) {
         Log::Error("Exception in " + component.TypeName() + "." + hookName + " on '" + component.Name() +
                    "': " + e.what());
@@ -22,7 +30,6 @@ void InvokeHook(Component& component, const char* hookName, const std::function<
         Log::Error("Exception in " + component.TypeName() + "." + hookName + " on '" + component.Name() +
                    "': unknown exception");
     }
-    if (world) world->ExitCallback();
 }
 } // namespace Detail
 
@@ -45,6 +52,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), *p._scene));
         GameObject* raw = object.get();
         raw->_parent = &p;
+        raw->_transform->_parentTransform = p._transform;
         p._children.push_back(std::move(object));
         world.RefreshActive(*raw);
         return raw;
@@ -79,7 +87,10 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._gameObject = this;
+    c._kind = &Detail::ComponentKind::Of(c);
+    c._frameHooks = c._kind->FrameHooks();
     _components.push_back(std::move(component));
+    ForgetLookups();
     World* world = World::TryCurrent();
     if (!world) return;
     world->Register(c);
@@ -192,6 +203,7 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent, b
             if (child->_destroying) continue;
             auto childCopy = self(self, *child);
             childCopy->_parent = copy.get();
+            childCopy->_transform->_parentTransform = copy->_transform;
             copy->_children.push_back(std::move(childCopy));
         }
         return copy;
@@ -205,6 +217,8 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent, b
     if (parent) {
         GameObject& p = parent->GetGameObject();
         raw->_parent = &p;
+        raw->_transform->_parentTransform = p._transform;
+        raw->_transform->Changed(); // an OnCloned hook may have read the placement without the parent
         p._children.push_back(std::move(root));
         if (worldPositionStays) raw->_transform->SetPositionAndRotation(worldPosition, worldRotation);
     } else {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/reflect/TypeOf.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentKind.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <typeinfo>
 #include <string>
@@ -14,6 +18,7 @@
 namespace Engine {
 
 class Scene;
+class World;
 
 // A node of the scene graph: name, tag, layer, active flag, components and children.
 // It owns its components (its Transform first) and its child objects; its scene owns the roots.
@@ -54,12 +59,18 @@ public:
         return raw;
     }
     // The first component of type T (or derived from it) on this object, in the order added.
+    // Looked up by T's registry index: the object remembers recent answers in a small table
+    // keyed by that index (forgotten whenever a component is added or destroyed), else each
+    // component's kind table says whether it is a T (see ComponentKind). No cast and no name
+    // comparison once a kind has been asked for T. Main thread only.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : _components)
-            if (!c->_destroying)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const uint32_t index = TypeIndexOf<T>();
+        RecentLookup& slot = _recent[index % kRecentLookups];
+        if (slot.Index == index) return static_cast<T*>(slot.Part);
+        T* found = FindComponent<T>(index);
+        slot = {index, found};
+        return found;
     }
     template <class T>
     bool TryGetComponent(T*& out) const {
@@ -71,6 +82,27 @@ public:
         std::vector<T*> out;
         CollectOwn(out);
         return out;
+    }
+    // Fills `results` (cleared first); reusing one list allocates nothing once it is large enough.
+    template <class T>
+    void GetComponents(std::vector<T*>& results) const {
+        results.clear();
+        if (GetComponent<T>()) CollectOwn(results);
+    }
+    // The T part of a component (T a component class or an interface mixed into one), or null:
+    // the lookup's answer without a cast.
+    template <class T>
+    static T* As(Component& component) {
+        return Match<T>(component, TypeIndexOf<T>());
+    }
+    // Calls f(T&) for every component of type T on this object in the order added, without
+    // building a list. The components must not be added or removed meanwhile.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        if (!GetComponent<T>()) return; // the remembered "none" spares the walk
+        const uint32_t index = TypeIndexOf<T>();
+        for (auto& c : _components)
+            if (T* t = Match<T>(*c, index); t && !c->_destroying) f(*t);
     }
     // This object and its descendants, depth first in child order; inactive objects are skipped
     // (with their subtrees) unless includeInactive. Disabled components count.
@@ -132,10 +164,33 @@ private:
     GameObject(std::string name, Scene& scene);
     void Attach(std::unique_ptr<Component> component);
     template <class T>
-    void CollectOwn(std::vector<T*>& out) const {
+    T* FindComponent(uint32_t index) const {
         for (auto& c : _components)
-            if (!c->_destroying)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = Match<T>(*c, index); t && !c->_destroying) return t;
+        return nullptr;
+    }
+    // Called whenever the live components change (one added, one marked destroying).
+    void ForgetLookups() const {
+        for (auto& slot : _recent) slot = {};
+    }
+
+    // The T part of a component, or null when it is not a T.
+    template <class T>
+    static T* Match(Component& c, uint32_t index) {
+        const Detail::ComponentKind& kind = *c._kind;
+        int32_t offset = kind.Offset(index);
+        if (offset == Detail::ComponentKind::NoMatch) return nullptr;
+        if (offset == Detail::ComponentKind::Unknown) {
+            offset = kind.Resolve(index, c, &Detail::ProbeComponent<T>);
+            if (offset == Detail::ComponentKind::NoMatch) return nullptr;
+        }
+        return static_cast<T*>(static_cast<void*>(reinterpret_cast<char*>(&c) + offset));
+    }
+    template <class T>
+    void CollectOwn(std::vector<T*>& out) const {
+        const uint32_t index = TypeIndexOf<T>();
+        for (auto& c : _components)
+            if (T* t = Match<T>(*c, index); t && !c->_destroying) out.push_back(t);
     }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -156,11 +211,33 @@ private:
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
+
+    struct RecentLookup {
+        uint32_t Index = std::numeric_limits<uint32_t>::max();
+        void* Part = nullptr; // the T part found, or null for "none"
+    };
+    // Direct-mapped by index: a UI element is asked for about eight classes a frame.
+    static constexpr uint32_t kRecentLookups = 8;
+    mutable RecentLookup _recent[kRecentLookups];
 };
 
 namespace Detail {
-void InvokeHook(Component& component, const char* hookName, const std::function<void()>& call);
+// Counts the hook on the world's callback depth while it runs (so no memory is freed under it);
+// an exception escaping the hook is logged as an error naming the component and the hook.
+World* EnterHook();
+void ExitHook(World* world);
+void ReportHookException(Component& component, const char* hookName);
+template <class F>
+void InvokeHook(Component& component, const char* hookName, F&& call) {
+    World* world = EnterHook();
+    try {
+        call();
+    } catch (...) {
+        ReportHookException(component, hookName);
+    }
+    ExitHook(world);
 }
+} // namespace Detail
 
 template <class F>
 void GameObject::SendToComponents(const char* hookName, F&& f) {
@@ -208,6 +285,10 @@ T* Component::GetComponentInParent(bool includeInactive) const {
 template <class T>
 std::vector<T*> Component::GetComponents() const {
     return _gameObject->GetComponents<T>();
+}
+template <class T>
+void Component::GetComponents(std::vector<T*>& results) const {
+    _gameObject->GetComponents<T>(results);
 }
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {

@@ -29,7 +29,7 @@ SystemRegistry& SystemRegistry::Current() { return World::Current().Systems(); }
 
 int SystemRegistry::Register(FramePhase phase, std::string name, Step step, int order) {
     int id = _nextId++;
-    Entry entry{id, phase, std::move(name), order, std::make_shared<Step>(std::move(step))};
+    Entry entry{id, phase, order, std::make_shared<NamedStep>(NamedStep{std::move(name), std::move(step)})};
     auto at = std::upper_bound(_steps.begin(), _steps.end(), entry, [](const Entry& a, const Entry& b) {
         if (a.Phase != b.Phase) return a.Phase < b.Phase;
         return a.Order < b.Order;
@@ -39,6 +39,10 @@ int SystemRegistry::Register(FramePhase phase, std::string name, Step step, int 
 }
 
 void SystemRegistry::Unregister(int id) {
+    // A run under way may still hold the step: keep it alive until that run ends.
+    if (_running > 0)
+        for (auto& entry : _steps)
+            if (entry.Id == id) _retired.push_back(entry.Call);
     _steps.erase(std::remove_if(_steps.begin(), _steps.end(), [id](const Entry& e) { return e.Id == id; }),
                  _steps.end());
 }
@@ -49,21 +53,27 @@ bool SystemRegistry::HasSteps(FramePhase phase) const {
 
 void SystemRegistry::Run(FramePhase phase) {
     // A snapshot: steps may register or unregister steps while they run.
-    std::vector<std::pair<std::string, std::shared_ptr<Step>>> run;
-    for (auto& entry : _steps)
-        if (entry.Phase == phase) run.emplace_back(entry.Name, entry.Call);
-    for (auto& [name, step] : run) {
+    // The steps are kept sorted by phase: this phase's steps are one run of the list.
+    auto run = _runs.Take();
+    auto first = std::lower_bound(_steps.begin(), _steps.end(), phase,
+                                  [](const Entry& e, FramePhase p) { return e.Phase < p; });
+    for (auto it = first; it != _steps.end() && it->Phase == phase; ++it) run->push_back(it->Call.get());
+    ++_running;
+    for (NamedStep* step : *run) {
         try {
-            if (*step) (*step)();
+            if (step->Call) step->Call();
         } catch (const std::exception& e) {
-            Log::Error("Exception in system step '" + name + "' (" + ToString(phase) + "): " + e.what());
+            Log::Error("Exception in system step '" + step->Name + "' (" + ToString(phase) + "): " + e.what());
         } catch (...) {
-            Log::Error("Exception in system step '" + name + "' (" + ToString(phase) + ")");
+            Log::Error("Exception in system step '" + step->Name + "' (" + ToString(phase) + ")");
         }
     }
+    if (--_running == 0) _retired.clear();
 }
 
 void SystemRegistry::Clear() {
+    if (_running > 0)
+        for (auto& entry : _steps) _retired.push_back(std::move(entry.Call));
     _steps.clear();
     while (!_systems.empty()) _systems.pop_back();
 }

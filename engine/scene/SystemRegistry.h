@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/ScratchPool.h"
+#include "engine/reflect/TypeOf.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,13 +64,16 @@ public:
     T& Add(Args&&... args) {
         auto system = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        _systems.push_back({std::type_index(typeid(T)), std::move(system)});
+        _systems.push_back({TypeIndexOf<T>(), std::move(system)});
         return ref;
     }
+    // Systems are found by their classes' registry indexes (an integer compare: the UI, render
+    // and input systems are asked for many times a frame).
     template <class T>
     T* Get() const {
+        const uint32_t index = TypeIndexOf<T>();
         for (auto& entry : _systems)
-            if (entry.Type == std::type_index(typeid(T))) return static_cast<T*>(entry.System.get());
+            if (entry.Index == index) return static_cast<T*>(entry.System.get());
         return nullptr;
     }
     template <class T>
@@ -77,8 +83,9 @@ public:
     }
     template <class T>
     std::shared_ptr<T> GetShared() const {
+        const uint32_t index = TypeIndexOf<T>();
         for (auto& entry : _systems)
-            if (entry.Type == std::type_index(typeid(T))) return std::static_pointer_cast<T>(entry.System);
+            if (entry.Index == index) return std::static_pointer_cast<T>(entry.System);
         return nullptr;
     }
 
@@ -86,20 +93,29 @@ public:
     void Clear();
 
 private:
+    struct NamedStep {
+        std::string Name;
+        Step Call;
+    };
     struct Entry {
         int Id;
         FramePhase Phase;
-        std::string Name;
         int Order;
-        std::shared_ptr<Step> Call;
+        std::shared_ptr<NamedStep> Call;
     };
     struct OwnedSystem {
-        std::type_index Type;
+        uint32_t Index;
         std::shared_ptr<void> System;
     };
     std::vector<Entry> _steps;
     std::vector<OwnedSystem> _systems;
     int _nextId = 1;
+    // The snapshot each Run walks, kept between frames so that a run allocates nothing. It holds
+    // plain pointers: a step unregistered while any run is under way is retired instead of
+    // destroyed, and let go when the outermost run ends.
+    ScratchPool<NamedStep*> _runs;
+    std::vector<std::shared_ptr<NamedStep>> _retired;
+    int _running = 0;
 };
 
 } // namespace Engine

@@ -12,23 +12,47 @@
 
 namespace Engine {
 
-void Transform::SetLocalRotation(const Quaternion& rotation) { _localRotation = glm::normalize(rotation); }
+void Transform::SetLocalRotation(const Quaternion& rotation) { Assign(_localRotation, glm::normalize(rotation)); }
 Vector3 Transform::LocalEulerAngles() const { return Rotation::ToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Rotation::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) { Assign(_localRotation, Rotation::Euler(degrees)); }
 
-Transform* Transform::Parent() const {
-    GameObject* parent = GetGameObject().Parent();
-    return parent ? &parent->GetTransform() : nullptr;
+void Transform::Changed() {
+    if (_stale) return;
+    _stale = true;
+    _inverseStale = true;
+    if (!IsAttached()) return;
+    for (auto& child : GetGameObject()._children) child->GetTransform().Changed();
+}
+
+void Transform::Refresh() const {
+    if (!_stale) return;
+    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                      glm::scale(Matrix4x4(1.0f), _localScale);
+    if (const Transform* parent = Parent()) {
+        parent->Refresh();
+        _world = parent->_world * local;
+        _worldRotation = glm::normalize(parent->_worldRotation * _localRotation);
+    } else {
+        _world = local;
+        _worldRotation = _localRotation;
+    }
+    _stale = false;
+    _inverseStale = true;
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(Matrix4x4(1.0f), _localScale);
-    Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    Refresh();
+    return _world;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    Refresh();
+    if (_inverseStale) {
+        _worldInverse = glm::inverse(_world);
+        _inverseStale = false;
+    }
+    return _worldInverse;
+}
 
 Vector3 Transform::Position() const {
     Transform* parent = Parent();
@@ -36,18 +60,22 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& position) {
+    // Already there (the UI places its canvases at every update): deriving the local value again
+    // would only add rounding.
+    if (position == Position()) return;
     Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    Assign(_localPosition, parent ? parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
-    Transform* parent = Parent();
-    return parent ? glm::normalize(parent->Rotation() * _localRotation) : _localRotation;
+    Refresh();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
+    if (rotation == Rotation()) return;
     Transform* parent = Parent();
-    _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    Assign(_localRotation, glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation));
 }
 
 Vector3 Transform::EulerAngles() const { return Rotation::ToEuler(Rotation()); }
@@ -162,12 +190,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         self._scene->_roots.push_back(std::move(owned));
     }
     self._parent = newParent;
+    _parentTransform = newParent ? newParent->_transform : nullptr;
+    Changed();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         Vector3 parentScale = newParent ? newParent->GetTransform().LossyScale() : Vector3(1.0f);
         auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
         _localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)};
+        Changed();
     }
     World::Current().RefreshActive(self);
 }

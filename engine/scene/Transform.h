@@ -19,11 +19,11 @@ public:
 
     // Local placement.
     const Vector3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) { Assign(_localPosition, position); }
     const Quaternion& LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const Quaternion& rotation);
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) { Assign(_localScale, scale); }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -63,7 +63,7 @@ public:
     void LookAt(const Transform& target, const Vector3& worldUp = Vectors::Up);
 
     // Hierarchy.
-    Transform* Parent() const;
+    Transform* Parent() const { return _parentTransform; }
     // Re-parents (null: becomes a root of its scene). worldPositionStays keeps the world
     // placement, otherwise the local values are kept. Under an object of another scene the
     // subtree moves into that scene. Parenting under itself or its own descendant is refused
@@ -83,9 +83,37 @@ public:
     void DetachChildren();
 
 private:
+    friend class GameObject;
+    friend class Object;
+    friend class World;
+
+    // The world placement is kept once worked out: the matrix and rotation (and the inverse
+    // matrix when asked for) stay valid until this transform or one above it changes, so that
+    // reading a placement costs no walk up the parents. A change marks this transform and its
+    // subtree stale; a stale transform has only stale descendants, so marking stops at the
+    // first one already stale.
+    void Changed();
+    void Refresh() const;
+    // Writes a local value; the kept placement goes stale only when the value differs (the UI
+    // places its canvases and rectangles again at every update, mostly where they already are).
+    template <class V>
+    void Assign(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        Changed();
+    }
+
+    // The parent object's transform, kept beside the object's own parent link (set wherever that
+    // link changes) so that placement reads need not go through the object.
+    Transform* _parentTransform = nullptr;
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
+    mutable Matrix4x4 _world{1.0f};
+    mutable Matrix4x4 _worldInverse{1.0f};
+    mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool _stale = true;
+    mutable bool _inverseStale = true;
 };
 
 } // namespace Engine

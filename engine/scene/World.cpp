@@ -144,25 +144,34 @@ void World::RunStartPass() {
 }
 
 template <class F>
-void World::SendToStarted(const char* hook, F call) {
+void World::SendToStarted(const char* hook, uint8_t hookBit, F call) {
     ++_walkDepth;
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enableCalled) Detail::InvokeHook(*c, hook, [&] { call(*c); });
+        // Components whose class leaves the hook as the empty default are not called at all.
+        if (c && (c->_frameHooks & hookBit) && c->_started && c->_enableCalled) {
+            ++_callbackDepth;
+            try {
+                call(*c);
+            } catch (...) {
+                Detail::ReportHookException(*c, hook);
+            }
+            --_callbackDepth;
+        }
     }
     --_walkDepth;
 }
 
 void World::RunFixedUpdate() {
-    SendToStarted("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    SendToStarted("FixedUpdate", Detail::FixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    SendToStarted("Update", [](Component& c) { c.Update(); });
+    SendToStarted("Update", Detail::UpdateHook, [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdate() {
-    SendToStarted("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    SendToStarted("LateUpdate", Detail::LateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 template <class F>
@@ -213,6 +222,7 @@ void World::DestroyObjectNow(GameObject& o) {
             Component& c = *g->_components[i];
             if (c._destroying) continue;
             c._destroying = true;
+            g->ForgetLookups();
             Sleep(c);
             c.StopAllCoroutines();
             if (c._awoken) Detail::InvokeHook(c, "OnDestroy", [&] { c.OnDestroy(); });
@@ -224,6 +234,7 @@ void World::DestroyObjectNow(GameObject& o) {
     for (GameObject* g : subtree) {
         g->_destroying = true;
         g->_activeInHierarchy = false;
+        g->ForgetLookups();
         for (auto& c : g->_components) {
             c->_destroying = true;
             c->_enableCalled = false;
@@ -245,6 +256,8 @@ void World::DestroyObjectNow(GameObject& o) {
     if (o._parent) take(o._parent->_children);
     else if (o._scene) take(o._scene->_roots);
     o._parent = nullptr;
+    o._transform->_parentTransform = nullptr;
+    o._transform->Changed();
     if (owned) Bury(std::move(owned));
 }
 
@@ -255,6 +268,7 @@ void World::DestroyComponentNow(Component& c) {
         return;
     }
     c._destroying = true;
+    c._gameObject->ForgetLookups();
     Sleep(c);
     c.StopAllCoroutines();
     if (c._awoken) Detail::InvokeHook(c, "OnDestroy", [&] { c.OnDestroy(); });

@@ -95,7 +95,7 @@ private:
     template <class F>
     void SendToAwake(const char* hook, F call);
     template <class F>
-    void SendToStarted(const char* hook, F call);
+    void SendToStarted(const char* hook, uint8_t hookBit, F call);
     bool CanFreeNow() const;
     Scene* FirstLoadedSceneExcept(const Scene* except);
     void SetActiveSceneInternal(Scene& scene);

@@ -93,28 +93,45 @@ void Canvas::UpdateCanvas() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : ActiveCanvases())
+    auto* ui = UiSystem::TryCurrent();
+    if (!ui) {
+        LayoutRebuilder::ClearMarks();
+        return;
+    }
+    auto canvases = ui->CanvasLists().Take();
+    ActiveCanvases(*canvases);
+    for (Canvas* canvas : *canvases)
         if (canvas->IsSortingRoot()) canvas->UpdateCanvas();
     LayoutRebuilder::ClearMarks();
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
+    ActiveCanvases(out);
+    return out;
+}
+
+void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     if (auto* ui = UiSystem::TryCurrent())
         for (Canvas* c : ui->Canvases())
             if (!c->IsDestroyed() && c->GetGameObject().ActiveInHierarchy() && c->IsEnabled()) out.push_back(c);
-    return out;
 }
 
 std::vector<Canvas*> Canvas::SortedRoots() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : ActiveCanvases())
-        if (c->IsSortingRoot()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
-        if (a->SortingOrder != b->SortingOrder) return a->SortingOrder < b->SortingOrder;
-        return a->_order < b->_order;
-    });
+    SortedRoots(roots);
     return roots;
+}
+
+void Canvas::SortedRoots(std::vector<Canvas*>& out) {
+    out.clear();
+    auto* ui = UiSystem::TryCurrent();
+    if (!ui) return;
+    // The system keeps its canvases in drawing order; this only picks the live sorting roots.
+    for (Canvas* c : ui->CanvasesInDrawingOrder())
+        if (!c->IsDestroyed() && c->GetGameObject().ActiveInHierarchy() && c->IsEnabled() && c->IsSortingRoot())
+            out.push_back(c);
 }
 
 UiRect Canvas::SafeArea() {
@@ -127,13 +144,20 @@ void Canvas::ResetSafeArea() {
 }
 
 float CanvasScaler::ComputeScaleFactor(const Vector2& screenPixels) const {
-    if (ScaleMode == CanvasScaleMode::ConstantPixelSize) return ScaleFactor;
-    if (ReferenceResolution.x <= 0 || ReferenceResolution.y <= 0 || screenPixels.x <= 0 || screenPixels.y <= 0)
-        return 1.0f;
-    float logWidth = std::log2(screenPixels.x / ReferenceResolution.x);
-    float logHeight = std::log2(screenPixels.y / ReferenceResolution.y);
-    float match = std::clamp(MatchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    if (_memo && _memo->Mode == ScaleMode && _memo->Reference == ReferenceResolution && _memo->Screen == screenPixels &&
+        _memo->Match == MatchWidthOrHeight && _memo->Factor == ScaleFactor)
+        return _memo->Result;
+    float result = 1.0f;
+    if (ScaleMode == CanvasScaleMode::ConstantPixelSize) {
+        result = ScaleFactor;
+    } else if (ReferenceResolution.x > 0 && ReferenceResolution.y > 0 && screenPixels.x > 0 && screenPixels.y > 0) {
+        float logWidth = std::log2(screenPixels.x / ReferenceResolution.x);
+        float logHeight = std::log2(screenPixels.y / ReferenceResolution.y);
+        float match = std::clamp(MatchWidthOrHeight, 0.0f, 1.0f);
+        result = std::exp2(logWidth + (logHeight - logWidth) * match);
+    }
+    _memo = Memo{ScaleMode, ReferenceResolution, screenPixels, MatchWidthOrHeight, ScaleFactor, result};
+    return result;
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -60,6 +61,9 @@ public:
     static std::vector<Canvas*> ActiveCanvases();
     // Sorting roots in drawing order (bottom first).
     static std::vector<Canvas*> SortedRoots();
+    // The same into a list the caller keeps (cleared first): no allocation once it is large enough.
+    static void ActiveCanvases(std::vector<Canvas*>& out);
+    static void SortedRoots(std::vector<Canvas*>& out);
 
     // The part of the screen free of notches and system bars, in pixels; the whole screen
     // unless a platform layer sets it.
@@ -68,6 +72,8 @@ public:
     static void ResetSafeArea();
 
 private:
+    friend class UiSystem;
+
     float _scaleFactor = 1.0f;
     int64_t _order = 0;
 };
@@ -86,6 +92,15 @@ public:
     float ScaleFactor = 1.0f;
 
     float ComputeScaleFactor(const Vector2& screenPixels) const;
+
+private:
+    // The last answer and what it was worked out from (canvases update twice a frame).
+    struct Memo {
+        CanvasScaleMode Mode;
+        Vector2 Reference, Screen;
+        float Match, Factor, Result;
+    };
+    mutable std::optional<Memo> _memo;
 };
 
 } // namespace Engine

@@ -7,12 +7,19 @@ namespace Engine {
 
 EventSystem& EventSystem::Current() { return UiSystem::Current().Events(); }
 
+ScratchPool<Component*>& EventSystem::HandlerLists() {
+    static ScratchPool<Component*> pool;
+    return pool;
+}
+
 void EventSystem::Process(const PointerSample& sample) {
     _data.Delta = _hasPosition ? sample.Position - _data.Position : Vector2(0.0f);
     _data.Position = sample.Position;
     _hasPosition = true;
 
-    auto hits = RaycastAll(sample.Position);
+    auto lease = UiSystem::Current().HitLists().Take();
+    auto& hits = *lease;
+    RaycastAll(sample.Position, hits);
     const RaycastResult* hit = hits.empty() ? nullptr : &hits.front();
     _overObject = hit ? hit->Object : nullptr;
     _data.PointerEnter = hit ? hit->Object : nullptr;

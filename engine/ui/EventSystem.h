@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ScratchPool.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventHandlers.h"
@@ -56,17 +57,22 @@ public:
     template <class T>
     static bool HasHandler(const GameObject& object) {
         if (!object.ActiveInHierarchy()) return false;
-        for (Component* c : object.Components())
-            if (c->IsEnabled() && dynamic_cast<T*>(c)) return true;
-        return false;
+        bool found = false;
+        object.ForEachComponent<Component>([&](Component& c) {
+            if (!found && c.IsEnabled() && GameObject::As<T>(c)) found = true;
+        });
+        return found;
     }
     // Calls f(handler) for every handler of T on the object; false when it has none.
     template <class T, class F>
     static bool Execute(GameObject* object, F&& f) {
         if (!object || !HasHandler<T>(*object)) return false;
-        for (Component* c : object->Components()) {
+        // A snapshot: handlers may add or remove components.
+        auto components = HandlerLists().Take();
+        object->ForEachComponent<Component>([&](Component& c) { components->push_back(&c); });
+        for (Component* c : *components) {
             if (c->IsDestroyed() || !c->IsEnabled()) continue;
-            if (auto* handler = dynamic_cast<T*>(c)) Detail::InvokeHook(*c, "UI event", [&] { f(*handler); });
+            if (auto* handler = GameObject::As<T>(*c)) Detail::InvokeHook(*c, "UI event", [&] { f(*handler); });
         }
         return true;
     }
@@ -79,6 +85,7 @@ public:
     }
 
 private:
+    static ScratchPool<Component*>& HandlerLists();
     void Press(const RaycastResult* hit);
     void Move();
     void Release(const RaycastResult* hit);

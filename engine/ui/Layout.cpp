@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/core/ScratchPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -17,13 +18,24 @@ LayoutElement* ElementOf(const RectTransform& rect) {
 }
 
 LayoutGroup* GroupOf(const RectTransform& rect) {
-    for (auto* g : rect.GetComponents<LayoutGroup>())
-        if (g->IsEnabled()) return g;
-    return nullptr;
+    LayoutGroup* found = nullptr;
+    rect.GetGameObject().ForEachComponent<LayoutGroup>([&](LayoutGroup& g) {
+        if (!found && g.IsEnabled()) found = &g;
+    });
+    return found;
 }
 
-std::vector<RectTransform*> LayoutChildren(const RectTransform& rect) {
-    std::vector<RectTransform*> out;
+// Working lists of the layout pass, kept from frame to frame (layouts run at every canvas update).
+ScratchPool<RectTransform*>& ChildLists() {
+    static ScratchPool<RectTransform*> pool;
+    return pool;
+}
+ScratchPool<Vector2>& SizeLists() {
+    static ScratchPool<Vector2> pool;
+    return pool;
+}
+
+void LayoutChildren(const RectTransform& rect, std::vector<RectTransform*>& out) {
     const Transform& t = rect.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i) {
         GameObject& child = t.GetChild(i)->GetGameObject();
@@ -33,7 +45,6 @@ std::vector<RectTransform*> LayoutChildren(const RectTransform& rect) {
         if (auto* e = ElementOf(*r); e && e->IgnoreLayout) continue;
         out.push_back(r);
     }
-    return out;
 }
 
 } // namespace
@@ -52,8 +63,9 @@ Vector2 LayoutPreferredSize(const RectTransform& rect) {
     if (auto* g = GroupOf(rect)) {
         size = g->PreferredSize();
     } else {
-        for (auto* graphic : rect.GetComponents<Graphic>())
-            if (graphic->IsEnabled()) size = glm::max(size, graphic->PreferredSize());
+        rect.GetGameObject().ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (graphic.IsEnabled()) size = glm::max(size, graphic.PreferredSize());
+        });
     }
     if (auto* e = ElementOf(rect)) {
         if (e->PreferredWidth >= 0) size.x = e->PreferredWidth;
@@ -76,7 +88,9 @@ Vector2 LayoutGroup::PreferredSize() const {
     if (!self) return Vector2(0.0f);
     int along = IsVertical() ? 1 : 0, across = 1 - along;
     bool control[2] = {ChildControlWidth, ChildControlHeight};
-    auto children = LayoutChildren(*self);
+    auto lease = ChildLists().Take();
+    auto& children = *lease;
+    LayoutChildren(*self, children);
     Vector2 total(0.0f);
     for (auto* child : children) {
         Vector2 size = LayoutPreferredSize(*child);
@@ -98,12 +112,15 @@ void LayoutGroup::SetLayout() {
     int along = IsVertical() ? 1 : 0, across = 1 - along;
     bool control[2] = {ChildControlWidth, ChildControlHeight};
     bool expand[2] = {ChildForceExpandWidth, ChildForceExpandHeight};
-    auto children = LayoutChildren(*self);
+    auto lease = ChildLists().Take();
+    auto& children = *lease;
+    LayoutChildren(*self, children);
     if (children.empty()) return;
 
     Vector2 size = self->Size();
     Vector2 inner(size.x - Padding.Left - Padding.Right, size.y - Padding.Top - Padding.Bottom);
-    std::vector<Vector2> sizes;
+    auto sizeLease = SizeLists().Take();
+    auto& sizes = *sizeLease;
     float total = 0.0f, flexible = 0.0f;
     for (auto* child : children) {
         Vector2 preferred = LayoutPreferredSize(*child), current = child->Size();

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include "engine/core/ScratchPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -8,13 +9,29 @@
 namespace Engine {
 
 namespace {
+template <class T>
+typename ScratchPool<T>::Lease Scratch() {
+    static ScratchPool<T> pool;
+    return pool.Take();
+}
+
 void Rebuild(GameObject& object) {
     if (!object.ActiveInHierarchy()) return;
-    for (auto* fitter : object.GetComponents<ContentSizeFitter>())
-        if (fitter->IsEnabled()) fitter->SetLayout();
-    for (auto* group : object.GetComponents<LayoutGroup>())
-        if (group->IsEnabled()) group->SetLayout();
-    for (auto& child : object.Children()) Rebuild(*child);
+    // The first component of each type found before any layout runs: layouts only move and size
+    // rectangles, they add no components, but they are user code all the same.
+    if (object.GetComponent<ContentSizeFitter>()) {
+        auto fitters = Scratch<ContentSizeFitter*>();
+        object.GetComponents(*fitters);
+        for (auto* fitter : *fitters)
+            if (fitter->IsEnabled()) fitter->SetLayout();
+    }
+    if (object.GetComponent<LayoutGroup>()) {
+        auto groups = Scratch<LayoutGroup*>();
+        object.GetComponents(*groups);
+        for (auto* group : *groups)
+            if (group->IsEnabled()) group->SetLayout();
+    }
+    for (size_t i = 0; i < object.Children().size(); ++i) Rebuild(*object.Children()[i]);
 }
 } // namespace
 

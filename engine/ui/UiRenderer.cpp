@@ -123,12 +123,17 @@ void DrawEntry(DrawList2D& list, const UiTreeEntry& entry, const Camera* camera,
 
 void DrawCanvases(DrawList2D& list) {
     UiSystem& ui = UiSystem::Current();
-    UiMesh mesh;
-    for (Canvas* canvas : Canvas::SortedRoots()) {
+    UiMesh& mesh = ui.DrawMesh();
+    auto roots = ui.CanvasLists().Take();
+    auto entries = ui.EntryLists().Take();
+    Canvas::SortedRoots(*roots);
+    for (Canvas* canvas : *roots) {
         const Camera* camera = canvas->EventCamera();
-        for (const auto& entry : UiTree::Collect(*canvas))
+        UiTree::Collect(*canvas, *entries);
+        for (const auto& entry : *entries)
             if (entry.Alpha > 0.0f) DrawEntry(list, entry, camera, ui, mesh);
     }
+    mesh.Clear();
 }
 
 } // namespace Engine

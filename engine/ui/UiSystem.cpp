@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SystemRegistry.h"
 #include "engine/ui/InputField.h"
@@ -33,23 +34,28 @@ UiSystem* UiSystem::TryCurrent() {
 UiSystem::InputFrame UiSystem::ReadEngineInput() {
     InputFrame frame;
     PointerSample pointer;
-    if (Input::TouchCount() > 0) {
-        Touch touch = Input::GetTouch(0);
+    // The input system once, rather than through Input:: for each of a dozen reads.
+    InputSystem* input = InputSystem::TryCurrent();
+    if (!input) {
+        frame.Pointer = pointer;
+        return frame;
+    }
+    if (!input->Touches().empty()) {
+        const Touch& touch = input->Touches().front();
         pointer.Position = touch.Position;
         pointer.Pressed = touch.Phase != TouchPhase::Ended && touch.Phase != TouchPhase::Canceled;
     } else {
-        Vector3 mouse = Input::MousePosition();
-        pointer.Position = {mouse.x, mouse.y};
+        pointer.Position = input->MousePosition();
     }
     frame.Pointer = pointer;
-    frame.Text = Input::InputString();
+    frame.Text = input->InputString();
     static const std::pair<KeyCode, UiKey> keys[] = {
         {KeyCode::Backspace, UiKey::Backspace}, {KeyCode::Delete, UiKey::Delete},   {KeyCode::LeftArrow, UiKey::Left},
         {KeyCode::RightArrow, UiKey::Right},    {KeyCode::Home, UiKey::Home},       {KeyCode::End, UiKey::End},
         {KeyCode::Return, UiKey::Enter},        {KeyCode::KeypadEnter, UiKey::Enter}, {KeyCode::Escape, UiKey::Escape},
     };
     for (auto& [code, key] : keys)
-        if (Input::GetKeyDown(code)) frame.Keys.push_back(key);
+        if (input->KeyDown(code)) frame.Keys.push_back(key);
     return frame;
 }
 
@@ -75,12 +81,31 @@ void UiSystem::RunDraw() {
 }
 
 int64_t UiSystem::RegisterCanvas(Canvas* canvas) {
-    if (std::find(_canvases.begin(), _canvases.end(), canvas) == _canvases.end()) _canvases.push_back(canvas);
+    if (std::find(_canvases.begin(), _canvases.end(), canvas) == _canvases.end()) {
+        _canvases.push_back(canvas);
+        _drawingOrder.push_back(canvas);
+    }
     return _nextCanvasOrder++;
 }
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) {
     _canvases.erase(std::remove(_canvases.begin(), _canvases.end(), canvas), _canvases.end());
+    _drawingOrder.erase(std::remove(_drawingOrder.begin(), _drawingOrder.end(), canvas), _drawingOrder.end());
+}
+
+const std::vector<Canvas*>& UiSystem::CanvasesInDrawingOrder() {
+    auto before = [](const Canvas* a, const Canvas* b) {
+        if (a->SortingOrder != b->SortingOrder) return a->SortingOrder < b->SortingOrder;
+        return a->_order < b->_order;
+    };
+    // Insertion sort: stable, in place, one comparison per canvas when already in order.
+    for (size_t i = 1; i < _drawingOrder.size(); ++i) {
+        Canvas* moving = _drawingOrder[i];
+        size_t j = i;
+        for (; j > 0 && before(moving, _drawingOrder[j - 1]); --j) _drawingOrder[j] = _drawingOrder[j - 1];
+        _drawingOrder[j] = moving;
+    }
+    return _drawingOrder;
 }
 
 std::shared_ptr<Texture2D> UiSystem::GreyTexture(const std::shared_ptr<Texture2D>& source, float level) {

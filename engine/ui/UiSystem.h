@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/ScratchPool.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
+#include "engine/ui/UiTree.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +61,17 @@ public:
     int64_t RegisterCanvas(Canvas* canvas);
     void UnregisterCanvas(Canvas* canvas);
     const std::vector<Canvas*>& Canvases() const { return _canvases; }
+    // Every registered canvas by SortingOrder, then creation order. Sorting orders are plain
+    // fields that may change at any time, so each call brings the list back in order with an
+    // insertion pass: nothing to do and nothing allocated when no order changed.
+    const std::vector<Canvas*>& CanvasesInDrawingOrder();
+
+    // Working lists of the frame steps, kept from frame to frame.
+    ScratchPool<Canvas*>& CanvasLists() { return _canvasLists; }
+    ScratchPool<UiTreeEntry>& EntryLists() { return _entryLists; }
+    ScratchPool<RaycastResult>& HitLists() { return _hitLists; }
+    // The mesh each graphic is populated into while the canvases draw.
+    UiMesh& DrawMesh() { return _drawMesh; }
 
     void MarkLayout(RectTransform& rect) { _layoutMarks.push_back(&rect); }
     void ClearLayoutMarks() { _layoutMarks.clear(); }
@@ -80,7 +94,12 @@ private:
     DrawList2D* _target = nullptr;
     bool _textInputActive = false;
     std::vector<Canvas*> _canvases;
+    std::vector<Canvas*> _drawingOrder;
     int64_t _nextCanvasOrder = 1;
+    ScratchPool<Canvas*> _canvasLists;
+    ScratchPool<UiTreeEntry> _entryLists;
+    ScratchPool<RaycastResult> _hitLists;
+    UiMesh _drawMesh;
     std::vector<Handle<RectTransform>> _layoutMarks;
     std::map<std::pair<uint64_t, int>, GreyEntry> _grey;
     std::vector<int> _stepIds;

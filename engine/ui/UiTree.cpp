@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -24,7 +25,10 @@ UiRect Intersect(const UiRect& a, const UiRect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkState state, std::vector<UiTreeEntry>& out) {
+// The state comes by reference and each level builds its own copy once: passing it by value
+// made every call re-read, through a wide load, what narrow stores had just written.
+void Walk(GameObject& object, const Canvas& root, const Camera* camera, const WalkState& above,
+          std::vector<UiTreeEntry>& out) {
     if (!object.ActiveInHierarchy()) return;
     if (auto* nested = object.GetComponent<Canvas>(); nested && nested != &root && nested->IsEnabled() &&
                                                       nested->OverrideSorting)
@@ -32,12 +36,13 @@ void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkStat
     bool ignoreParents = false;
     float alpha = 1.0f;
     bool blocks = true;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->IsEnabled()) continue;
-        alpha *= group->Alpha;
-        blocks = blocks && group->BlocksRaycasts;
-        ignoreParents = ignoreParents || group->IgnoreParentGroups;
-    }
+    object.ForEachComponent<CanvasGroup>([&](CanvasGroup& group) {
+        if (!group.IsEnabled()) return;
+        alpha *= group.Alpha;
+        blocks = blocks && group.BlocksRaycasts;
+        ignoreParents = ignoreParents || group.IgnoreParentGroups;
+    });
+    WalkState state = above;
     if (ignoreParents) {
         state.Alpha = alpha;
         state.Blocks = blocks;
@@ -49,8 +54,14 @@ void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkStat
         UiRect box = UiTree::ScreenBounds(RectTransform::Of(object), camera);
         state.Clip = state.Clip ? Intersect(*state.Clip, box) : box;
     }
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->IsEnabled()) out.push_back({g, state.Alpha, state.Blocks, state.Clip});
+    object.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (!g.IsEnabled()) return;
+        UiTreeEntry& entry = out.emplace_back();
+        entry.Target = &g;
+        entry.Alpha = state.Alpha;
+        entry.BlocksRaycasts = state.Blocks;
+        entry.Clip = state.Clip;
+    });
     for (auto& child : object.Children()) Walk(*child, root, camera, state, out);
 }
 
@@ -58,6 +69,12 @@ void Walk(GameObject& object, const Canvas& root, const Camera* camera, WalkStat
 
 std::vector<UiTreeEntry> UiTree::Collect(Canvas& canvas) {
     std::vector<UiTreeEntry> out;
+    Collect(canvas, out);
+    return out;
+}
+
+void UiTree::Collect(Canvas& canvas, std::vector<UiTreeEntry>& out) {
+    out.clear();
     WalkState state;
     // Groups above a nested canvas still count for it.
     if (Transform* parent = canvas.GetTransform().Parent()) {
@@ -66,7 +83,6 @@ std::vector<UiTreeEntry> UiTree::Collect(Canvas& canvas) {
         state.Blocks = inherited.BlocksRaycasts;
     }
     Walk(canvas.GetGameObject(), canvas, canvas.EventCamera(), state, out);
-    return out;
 }
 
 UiRect UiTree::ScreenBounds(const RectTransform& rect, const Camera* camera) {
@@ -83,11 +99,23 @@ UiRect UiTree::ScreenBounds(const RectTransform& rect, const Camera* camera) {
 
 std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) {
     std::vector<RaycastResult> hits;
-    auto roots = Canvas::SortedRoots();
+    RaycastAll(screenPoint, hits);
+    return hits;
+}
+
+void RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& hits) {
+    hits.clear();
+    UiSystem* ui = UiSystem::TryCurrent();
+    if (!ui) return;
+    auto rootLease = ui->CanvasLists().Take();
+    auto entryLease = ui->EntryLists().Take();
+    auto& roots = *rootLease;
+    auto& entries = *entryLease;
+    Canvas::SortedRoots(roots);
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         Canvas& canvas = **it;
         const Camera* camera = canvas.EventCamera();
-        auto entries = UiTree::Collect(canvas);
+        UiTree::Collect(canvas, entries);
         for (size_t i = entries.size(); i-- > 0;) {
             const auto& e = entries[i];
             Graphic& g = *e.Target;
@@ -100,7 +128,6 @@ std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) {
             hits.push_back({&g.GetGameObject(), &g, &canvas, camera, canvas.SortingOrder, static_cast<int>(i)});
         }
     }
-    return hits;
 }
 
 } // namespace Engine

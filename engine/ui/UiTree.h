@@ -27,6 +27,8 @@ struct UiTreeEntry {
 class UiTree {
 public:
     static std::vector<UiTreeEntry> Collect(Canvas& canvas);
+    // The same into a list the caller keeps (cleared first).
+    static void Collect(Canvas& canvas, std::vector<UiTreeEntry>& out);
     // Screen-space box of a rectangle's corners.
     static UiRect ScreenBounds(const RectTransform& rect, const Camera* camera);
 };
@@ -43,5 +45,7 @@ struct RaycastResult {
 // The raycast targets under a screen point, the top one first (higher canvases first, then later
 // drawn graphics first).
 std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint);
+// The same into a list the caller keeps (cleared first).
+void RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& hits);
 
 } // namespace Engine

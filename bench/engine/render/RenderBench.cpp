@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
             std::printf("2000 boxes, null backend: %.2f ms a frame (%.0f fps)\n", *ms, 1e3 / *ms);
         if (auto ms = times.Time("BM_Frame2000Boxes_GlBackend"))
             std::printf("2000 boxes, OpenGL backend: %.2f ms a frame (%.0f fps)\n", *ms, 1e3 / *ms);
-        if (auto ratio = times.Ratio("BM_Frame2000Boxes_GlBackend", "BM_Frame2000Boxes_NullBackend"))
-            std::printf("OpenGL frame / null frame: %.2fx\n", *ratio);
+        times.PrintRatio("gl_backend_frame", "BM_Frame2000Boxes_GlBackend", "null_backend_frame",
+                         "BM_Frame2000Boxes_NullBackend");
     });
 }

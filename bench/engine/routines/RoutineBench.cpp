@@ -63,7 +63,6 @@ int main(int argc, char** argv) {
     Engine::Log::SetStderrEnabled(false);
     return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
         // Both loops handle kCount items an iteration, so the ratio of the runs is the ratio per item.
-        if (auto ratio = times.Ratio("BM_RoutineResume", "BM_CallbackCall"))
-            std::printf("routine resume / callback call: %.1fx\n", *ratio);
+        times.PrintRatio("routine_resume", "BM_RoutineResume", "callback_call", "BM_CallbackCall");
     });
 }

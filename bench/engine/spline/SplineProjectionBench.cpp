@@ -1,11 +1,11 @@
 // Projecting points onto a long road: the tree search of SplineSampleSet against a scan of
-// every sample segment, measured in the same run. "x_vs_brute_force" is how many times faster
-// the tree is than the scan.
+// every sample segment, measured in the same run. The summary prints
+// "tree_projection / brute_force_projection": below 1 the tree is the faster.
+#include "bench/common/SameRunTimes.h"
 #include "engine/spline/SplineSampleSet.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -72,41 +72,40 @@ double ProjectBruteForce(const SplineSampleSet& set, const Vector3& p, SplineSam
     return percent;
 }
 
-double BruteForceNanos = 0.0;
-
 template <typename Project>
-double Run(benchmark::State& state, Project project) {
+void Run(benchmark::State& state, Project project) {
     const SplineSampleSet& road = Road();
     const auto& queries = Queries();
     SplineSample sample;
-    auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         double sum = 0.0;
         for (const Vector3& q : queries) sum += project(road, q, sample);
         benchmark::DoNotOptimize(sum);
     }
-    auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     state.SetItemsProcessed(state.iterations() * QueryPoints);
-    return elapsed / static_cast<double>(state.iterations());
 }
 
 void BM_ProjectBruteForce(benchmark::State& state) {
-    BruteForceNanos = Run(state, [](const SplineSampleSet& road, const Vector3& q, SplineSample& s) {
+    Run(state, [](const SplineSampleSet& road, const Vector3& q, SplineSample& s) {
         return ProjectBruteForce(road, q, s);
     });
     state.counters["samples"] = static_cast<double>(Road().Count());
 }
 
 void BM_ProjectTree(benchmark::State& state) {
-    double nanos = Run(state, [](const SplineSampleSet& road, const Vector3& q, SplineSample& s) {
+    Run(state, [](const SplineSampleSet& road, const Vector3& q, SplineSample& s) {
         return road.Project(q, s);
     });
     state.counters["samples"] = static_cast<double>(Road().Count());
-    if (BruteForceNanos > 0.0 && nanos > 0.0) state.counters["x_vs_brute_force"] = BruteForceNanos / nanos;
 }
 
-// The baseline runs first so that the tree's ratio is measured against it.
 BENCHMARK(BM_ProjectBruteForce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectTree)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return Bench::RunWithSummary(argc, argv, [](const Bench::SameRunTimes& times) {
+        times.PrintRatio("tree_projection", "BM_ProjectTree", "brute_force_projection", "BM_ProjectBruteForce");
+    });
+}

@@ -42,6 +42,33 @@ TEST_F(TransformTest, WorldPlacementComposesThroughTheParent) {
     ExpectNear(p.Up(), {0, 1, 0});
 }
 
+// World placements are kept between reads: every change above a transform must reach it.
+TEST_F(TransformTest, KeptWorldPlacementFollowsEveryChangeAbove) {
+    GameObject* grandchild = GameObject::Create("grandchild", &c);
+    Transform& g = grandchild->GetTransform();
+    g.SetLocalPosition({0, 0, 1});
+    ExpectNear(g.Position(), {0, 0, 1});
+    p.SetLocalPosition({5, 0, 0});
+    ExpectNear(g.Position(), {5, 0, 1});
+    c.SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(g.Position(), {6, 0, 0});
+    ExpectNear(g.Forward(), {1, 0, 0});
+    p.SetLocalScale({3, 3, 3});
+    ExpectNear(g.Position(), {8, 0, 0});
+    ExpectNear(g.InverseTransformPoint({8, 0, 0}), {0, 0, 0});
+
+    GameObject* other = GameObject::Create("other");
+    other->GetTransform().SetPosition({0, 10, 0});
+    c.SetParent(&other->GetTransform(), false); // local values kept: the new parent's placement applies
+    ExpectNear(g.Position(), {1, 10, 0});
+    other->GetTransform().SetRotation(IdentityRotation());
+    other->GetTransform().Translate({0, 1, 0});
+    ExpectNear(g.Position(), {1, 11, 0});
+    c.SetParent(nullptr, true);
+    other->GetTransform().Translate({0, 1, 0});
+    ExpectNear(g.Position(), {1, 11, 0});
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
     p.SetPosition({5, 0, 0});
     GameObject* other = GameObject::Create("other");
