@@ -61,12 +61,9 @@ void BM_MainSceneFrame(benchmark::State& state) {
     PlayerPrefs::SetDataDirectory(dataDir);
     Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
 
-    std::vector<std::string> words{"critterhold", "--headless", "--frames", "0", "--dt", "0.0166"};
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
     // The benchmark library calls this more than once; the build flags are chosen once a process.
     Game::App::ResetForTests();
-    AppRunner app(AppOptions::Parse(static_cast<int>(argv.size()), argv.data()));
+    AppRunner app(std::vector<std::string>{"--headless", "--frames", "0", "--dt", "0.0166"});
     Game::GameStartup::SetMainSceneContent(&Game::MainScene::Build);
     Game::GameStartup::AddTo(app);
     app.AddBootStep("frames", [&](Runtime& runtime, const AppOptions&) {

@@ -1,4 +1,3 @@
-#include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/app/Runtime.h"
 #include "engine/resources/Resources.h"
@@ -37,10 +36,7 @@ protected:
 
     // Runs the app with a last boot step that drives the frames itself.
     int RunGame(const Engine::AppRunner::BootStep& frames) {
-        std::vector<std::string> words{"critterhold", "--headless", "--frames", "0", "--dt", "0.0166"};
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        Engine::AppRunner app(Engine::AppOptions::Parse(static_cast<int>(argv.size()), argv.data()));
+        Engine::AppRunner app(std::vector<std::string>{"--headless", "--frames", "0", "--dt", "0.0166"});
         Game::GameStartup::SetMainSceneContent(&Game::MainScene::Build);
         Game::GameStartup::AddTo(app);
         app.AddBootStep("frames", frames);
