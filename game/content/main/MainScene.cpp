@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/bullets/BulletContent.h"
+#include "game/content/monsters_templates/MonsterSceneObjects.h"
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
 #include "game/shell/context/GameContext.h"
@@ -77,6 +78,7 @@ void MainScene::Build(Engine::Scene& scene) {
     BuildCameraRig(root->GetTransform());
     BuildCanvas(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
+    BuildMonsterSceneObjects(root->GetTransform());
 }
 
 } // namespace Game

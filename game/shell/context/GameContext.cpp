@@ -10,6 +10,9 @@
 #include "framework/popups/PopupsControllerData.h"
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
+#include "game/run/monsters/BossView.h"
+#include "game/run/monsters/MonsterMarkers.h"
+#include "game/run/monsters/MonstersFactory.h"
 #include "game/shell/ab/ABTestService.h"
 #include "game/shell/ab/ABTestServiceDebug.h"
 #include "game/shell/data/LoadableSprites.h"
@@ -169,6 +172,8 @@ void GameContext::BindServices() {
     Bound<ILevelsService>();
     Bind<CanvasUtil>();
     Bound<CanvasUtil>();
+    Bind<MonstersFactory>();
+    Bound<MonstersFactory>();
     Bind<MultiplierService>();
     Bound<MultiplierService>();
     Bind<RoadService>();
@@ -187,10 +192,14 @@ void GameContext::BindCanvasControllers() {
 }
 
 void GameContext::BindGameplayControllers() {
+    BindFromHierarchy<BossView>();
+    Bound<BossView>();
     BindFromHierarchy<CameraView>();
     Bound<CameraView>();
     BindFromHierarchy<CanvasView>();
     Bound<CanvasView>();
+    BindFromHierarchy<MonstersBadView>();
+    Bound<MonstersBadView>();
 }
 
 void GameContext::BindPopups() {

@@ -32,10 +32,10 @@ class SettingsContainer;
 //     IEventDispatcher (this context); GameModel; MonstersStateModel; PlayerStateData (the
 //     GameModel); IIAPService (EmptyIAPService until a store is in the scene)
 //     services       ILevelsService (Advanced/DefaultLevelsService by LevelsSettings),
-//                    CanvasUtil, MultiplierService, RoadService, TouchUtil,
+//                    CanvasUtil, MonstersFactory, MultiplierService, RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
 //     canvas         LoadableSpriteViewsList
-//     gameplay       scene bindings CameraView, CanvasView
+//     gameplay       scene bindings BossView, CameraView, CanvasView, MonstersBadView
 //     popups         PopupsControllerData, IPopupsManager (PopupsController)
 //     features       the list of feature services
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {

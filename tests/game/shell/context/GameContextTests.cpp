@@ -10,6 +10,9 @@
 #include "framework/popups/PopupsController.h"
 #include "game/content/main/MainScene.h"
 #include "game/content/views/CameraView.h"
+#include "game/run/monsters/BossView.h"
+#include "game/run/monsters/MonsterMarkers.h"
+#include "game/run/monsters/MonstersFactory.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
@@ -93,19 +96,35 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 20);
+    ASSERT_EQ(order.size(), settingsCount + 23);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
     EXPECT_EQ(table, (std::vector<std::string>{
                          "Game.IABTestService", "Engine.Camera", "Corvane.Essence.IEventDispatcher", "Game.GameModel",
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
-                         "Game.CanvasUtil", "Game.MultiplierService", "Game.RoadService", "Game.TouchUtil",
-                         "Game.IRewardsService", "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.CameraView",
-                         "Game.CanvasView", "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
+                         "Game.CanvasUtil", "Game.MonstersFactory", "Game.MultiplierService", "Game.RoadService", "Game.TouchUtil",
+                         "Game.IRewardsService", "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.BossView",
+                         "Game.CameraView", "Game.CanvasView", "Game.MonstersBadView", "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
                          Engine::TypeOf<FeatureServicesList>().FullName()}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
+}
+
+TEST_F(GameContextTest, TheMonstersFactoryStandsBesideTheEnemyRoot) {
+    GameContext& context = Build();
+    RunUntilInitialized(context);
+    auto factory = context.GetInstance<MonstersFactory>();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(factory, context.GetInstance<MonstersFactory>());
+    auto bad = context.GetInstance<MonstersBadView>();
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(factory->BadLayer(), &bad->GetTransform());
+    EXPECT_EQ(factory->GoodLayer()->Parent(), bad->GetTransform().Parent());
+    // The boss rig is bound, and stays hidden.
+    auto boss = context.GetInstance<BossView>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE(boss->GetGameObject().ActiveSelf());
 }
 
 TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
