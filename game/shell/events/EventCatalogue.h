@@ -3,6 +3,7 @@
 // The game's shared events, all ten holders.
 #include "game/shell/events/BattleEvents.h"
 #include "game/shell/events/BonusEvents.h"
+#include "game/shell/events/CharactersEvents.h"
 #include "game/shell/events/CollectablesEvents.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/GatesEvents.h"
