@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/bullets/BulletContent.h"
+#include "game/content/hero/HeroContent.h"
 #include "game/content/monsters_templates/MonsterSceneObjects.h"
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
@@ -79,6 +80,7 @@ void MainScene::Build(Engine::Scene& scene) {
     BuildCanvas(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
+    HeroContent::Build(root->GetTransform(), CanvasName);
 }
 
 } // namespace Game

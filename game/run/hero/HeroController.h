@@ -7,7 +7,13 @@
 #include "framework/context/Updatable.h"
 #include "game/shell/data/AnimationEnums.h"
 #include "game/shell/data/LevelEnums.h"
+#include "game/run/hero/HeroView.h"
+#include "game/shell/services/road/RoadService.h"
+#include "game/shell/settings/gameplay/HeroSettings.h"
+#include "game/shell/settings/monsters/ShootSettings.h"
+#include "game/shell/state/GameModel.h"
 #include "game/shell/state/MonsterData.h"
+#include "game/shell/utils/TouchUtil.h"
 
 #include <map>
 #include <memory>
@@ -21,12 +27,6 @@ class Transform;
 namespace Game {
 
 class ClipAnimationController;
-class GameModel;
-class HeroSettings;
-class HeroView;
-class RoadService;
-class ShootSettings;
-class TouchUtil;
 
 // Moves the hero: a fixed distance along the road at every fixed step, swipe and key steering,
 // knock-back and death, the walk to his fight position, the running battle, revive and reset;

@@ -4,6 +4,7 @@
 #include "engine/routines/Routine.h"
 #include "framework/context/Controller.h"
 #include "framework/context/Updatable.h"
+#include "game/shell/state/GameModel.h"
 
 #include <filesystem>
 #include <functional>
@@ -19,8 +20,6 @@ class IPopupsManager;
 }
 
 namespace Game {
-
-class GameModel;
 
 // The editor's keys: steering (A/D or the arrows, W/S), and the developer shortcuts: R restart,
 // N next level, F restart and fast fighting, C chest room, U monster unlock, B badge unlock,

@@ -10,6 +10,13 @@
 #include "framework/popups/PopupsControllerData.h"
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
+#include "engine/app/Application.h"
+#include "game/run/hero/DefaultCharacterController.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/hero/HeroView.h"
+#include "game/run/input/KeyboardController.h"
+#include "game/run/input/MouseController.h"
+#include "game/run/input/TouchController.h"
 #include "game/run/monsters/BossView.h"
 #include "game/run/monsters/MonsterMarkers.h"
 #include "game/run/monsters/MonstersFactory.h"
@@ -135,7 +142,12 @@ void GameContext::InstallBindings() {
     BindGameplayControllers();
     BindPopups();
     BindFeatures();
-    // The editor's mouse and keyboard controllers come with the touch input.
+    if (Engine::Application::IsEditor()) {
+        BindController<MouseController>();
+        Bound<MouseController>();
+        BindController<KeyboardController>();
+        Bound<KeyboardController>();
+    }
 }
 
 void GameContext::BindCamera() {
@@ -198,8 +210,14 @@ void GameContext::BindGameplayControllers() {
     Bound<CameraView>();
     BindFromHierarchy<CanvasView>();
     Bound<CanvasView>();
+    BindFromHierarchy<HeroView>();
+    Bound<HeroView>();
     BindFromHierarchy<MonstersBadView>();
     Bound<MonstersBadView>();
+    BindController<HeroController>();
+    Bound<HeroController>();
+    BindController<TouchController>();
+    Bound<TouchController>();
 }
 
 void GameContext::BindPopups() {
@@ -213,6 +231,9 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(std::make_shared<FeatureServicesList>());
     Bound<FeatureServicesList>();
+    // Stands in for the characters feature: the default character on the hero.
+    BindController<DefaultCharacterController>();
+    Bound<DefaultCharacterController>();
 }
 
 } // namespace Game

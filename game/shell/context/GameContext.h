@@ -35,9 +35,12 @@ class SettingsContainer;
 //                    CanvasUtil, MonstersFactory, MultiplierService, RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
 //     canvas         LoadableSpriteViewsList
-//     gameplay       scene bindings BossView, CameraView, CanvasView, MonstersBadView
+//     gameplay       scene bindings BossView, CameraView, CanvasView, HeroView, MonstersBadView;
+//                    controllers HeroController, TouchController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController)
-//     features       the list of feature services
+//     features       the list of feature services; DefaultCharacterController (until the
+//                    characters feature puts the characters on the hero)
+//     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:
     // The no-cooldown switch in development builds.

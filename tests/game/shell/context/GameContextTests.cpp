@@ -96,7 +96,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 23);
+    ASSERT_EQ(order.size(), settingsCount + 27);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -105,8 +105,9 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MultiplierService", "Game.RoadService", "Game.TouchUtil",
                          "Game.IRewardsService", "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.BossView",
-                         "Game.CameraView", "Game.CanvasView", "Game.MonstersBadView", "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
-                         Engine::TypeOf<FeatureServicesList>().FullName()}));
+                         "Game.CameraView", "Game.CanvasView", "Game.HeroView", "Game.MonstersBadView", "Game.HeroController",
+                         "Game.TouchController", "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
+                         Engine::TypeOf<FeatureServicesList>().FullName(), "Game.DefaultCharacterController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
@@ -140,12 +141,16 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_EQ(context.GetInstance<Engine::Camera>().get(), view->Camera());
     EXPECT_EQ(context.GetInstance<Corvane::Essence::IEventDispatcher>().get(),
               static_cast<Corvane::Essence::IEventDispatcher*>(&context));
-    // The popups manager is the one controller bound so far: held by the root from start-up.
+    // The controllers bound so far, each held by the root from start-up.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
-    ASSERT_EQ(controllers.size(), 1u);
-    EXPECT_EQ(&controllers[0]->ImplementationType(), &Engine::TypeOf<Corvane::Popups::PopupsController>());
-    EXPECT_TRUE(controllers[0]->IsLazy());
-    EXPECT_TRUE(controllers[0]->IsUnique());
+    ASSERT_EQ(controllers.size(), 4u);
+    size_t popups = 0;
+    for (const auto& binding : controllers) {
+        EXPECT_TRUE(binding->IsLazy());
+        EXPECT_TRUE(binding->IsUnique());
+        if (&binding->ImplementationType() == &Engine::TypeOf<Corvane::Popups::PopupsController>()) ++popups;
+    }
+    EXPECT_EQ(popups, 1u);
     EXPECT_THROW(context.GetInstance<Corvane::Popups::IPopupsManager>(), std::exception); // its holder has it
 }
 
