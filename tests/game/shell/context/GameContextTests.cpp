@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +23,9 @@
 #include "game/shell/context/GameContext.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
+#include "game/run/hero/DefaultCharacterController.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/input/TouchController.h"
 #include "game/shell/services/levels/DefaultLevelsService.h"
 #include "game/shell/services/monsters/MonstersService.h"
 #include "game/shell/services/purchases/EmptyIAPService.h"
@@ -104,7 +108,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 41);
+    ASSERT_EQ(order.size(), settingsCount + 45);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -115,14 +119,15 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.ObjectsFactory", "Game.RoadService", "Game.TouchUtil", "Game.IRewardsService",
                          "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.BossView", "Game.CameraView",
                          "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Game.CityView",
-                         "Game.FinishTrackView", "Game.LevelView", "Game.MainArenaView",
+                         "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
                          Engine::TypeOf<Engine::SplineStripRenderer>().FullName(), "Game.RoadStartSegmentView",
                          "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
                          Engine::TypeOf<std::vector<MiddleArenaView*>>().FullName(),
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(), "Game.ConfettiController",
-                         "Game.CityController", "Game.EnvironmentController", "Corvane.Popups.PopupsControllerData",
+                         "Game.CityController", "Game.EnvironmentController", "Game.HeroController", "Game.TouchController",
+                         "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager",
-                         Engine::TypeOf<FeatureServicesList>().FullName()}));
+                         Engine::TypeOf<FeatureServicesList>().FullName(), "Game.DefaultCharacterController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
@@ -162,17 +167,18 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_EQ(context.GetInstance<Engine::Camera>().get(), view->Camera());
     EXPECT_EQ(context.GetInstance<Corvane::Essence::IEventDispatcher>().get(),
               static_cast<Corvane::Essence::IEventDispatcher*>(&context));
-    // The controllers bound so far, each held by the root from start-up: the scenery's, then the
-    // popups manager.
+    // The controllers bound so far, each held by the root from start-up: the scenery's, the hero's,
+    // the touch input, the popups manager, then the default character's stand-in.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
-    ASSERT_EQ(controllers.size(), 4u);
-    EXPECT_EQ(&controllers[0]->ImplementationType(), &Engine::TypeOf<ConfettiController>());
-    EXPECT_EQ(&controllers[1]->ImplementationType(), &Engine::TypeOf<CityController>());
-    EXPECT_EQ(&controllers[2]->ImplementationType(), &Engine::TypeOf<EnvironmentController>());
-    EXPECT_EQ(&controllers[3]->ImplementationType(), &Engine::TypeOf<Corvane::Popups::PopupsController>());
-    for (const auto& controller : controllers) {
-        EXPECT_TRUE(controller->IsLazy());
-        EXPECT_TRUE(controller->IsUnique());
+    const std::vector<const Engine::Type*> expected{
+        &Engine::TypeOf<ConfettiController>(), &Engine::TypeOf<CityController>(), &Engine::TypeOf<EnvironmentController>(),
+        &Engine::TypeOf<HeroController>(),     &Engine::TypeOf<TouchController>(),
+        &Engine::TypeOf<Corvane::Popups::PopupsController>(), &Engine::TypeOf<DefaultCharacterController>()};
+    ASSERT_EQ(controllers.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(&controllers[i]->ImplementationType(), expected[i]) << i;
+        EXPECT_TRUE(controllers[i]->IsLazy());
+        EXPECT_TRUE(controllers[i]->IsUnique());
     }
     EXPECT_THROW(context.GetInstance<Corvane::Popups::IPopupsManager>(), std::exception); // its holder has it
 }
@@ -236,4 +242,16 @@ TEST_F(GameContextTest, WithoutAnActiveCameraViewTheInitialisationStops) {
     EXPECT_FALSE(context.IsInitialized());
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Can't find component Game.CameraView with a camera in hierarchy."));
     Engine::Log::ResetErrorCount();
+}
+
+TEST_F(GameContextTest, TheEditorBindsTheMouseAndTheKeyboardLast) {
+    Engine::Application::SetIsEditor(true);
+    GameContext& context = Build();
+    RunUntilInitialized(context);
+    const std::vector<std::string>& order = context.BindingOrder();
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], "Game.MouseController");
+    EXPECT_EQ(order.back(), "Game.KeyboardController");
+    // A click is one finger, not two: the mouse controller turned the engine's own off.
+    EXPECT_FALSE(Engine::InputSystem::Current().SimulateTouchWithMouse);
 }
