@@ -79,10 +79,11 @@ void MainScene::Build(Engine::Scene& scene) {
     context->_settingsContainer = Engine::Handle<SettingsContainer>(settings);
     BuildCameraRig(root->GetTransform());
     BuildCanvas(root->GetTransform());
+    // The hero first: the settings name his clips, and the level's objects read the settings.
+    HeroContent::Build(root->GetTransform(), CanvasName);
     Content::LevelContent::Build(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
-    HeroContent::Build(root->GetTransform(), CanvasName);
 }
 
 } // namespace Game
