@@ -135,24 +135,18 @@ void BM_MonstersFrame(benchmark::State& state) {
     const auto& types = scene.Types();
     std::vector<MonsterActor*> actors;
     constexpr Game::MonsterSize sizes[] = {Game::MonsterSize::Small, Game::MonsterSize::Medium, Game::MonsterSize::Large};
-    // The enemy team: one at the end of each target lane, the rest in a row behind the bullets' range.
-    int laneTargets = 0;
+    // The enemy team: one at the end of each target lane (lanes 0, 2, 4, 6), the rest in a row
+    // behind the bullets' range.
     for (int i = 0; i < EnemyMonsters; ++i) {
-        Vector3 place;
-        int lane = -1;
-        for (int candidate = 0; candidate < BulletLanes::Lanes && lane < 0; ++candidate) {
-            if (BulletLanes::HasTarget(candidate) && candidate / 2 == laneTargets && i < BulletLanes::Lanes / 2) lane = candidate;
-        }
-        if (lane >= 0) {
-            place = BulletLanes::TargetPosition(lane);
-            ++laneTargets;
-        } else {
-            place = Vector3(-7.5f + 2.5f * static_cast<float>(i - BulletLanes::Lanes / 2), 0.0f, BulletLanes::Range + 4.0f);
-        }
+        const int lane = 2 * i;
+        const bool inLane = lane < BulletLanes::Lanes && BulletLanes::HasTarget(lane);
+        const Vector3 place = inLane ? BulletLanes::TargetPosition(lane)
+                                     : Vector3(-7.5f + 2.5f * static_cast<float>(i - BulletLanes::Lanes / 2), 0.0f,
+                                               BulletLanes::Range + 4.0f);
         MonsterActor& actor = Spawn(scene.Factory(), types[SquadMonsters + i], Game::MonsterCategory::Bad, sizes[i % 3],
                                     place, 180.0f);
         actor.Rest = AnimationTrigger::Idle;
-        if (lane < 0) actor.AttackPhase = (i * 7) % AttackEvery;
+        if (!inLane) actor.AttackPhase = (i * 7) % AttackEvery;
         actors.push_back(&actor);
     }
     // The squad: a running row behind the start of the lanes.
@@ -213,5 +207,7 @@ int main(int argc, char** argv) {
             std::printf("monsters_frame: %.1f us, %.3f of a 1/60 s frame\n", *us, *us / (1e6 / 60.0));
         if (auto ratio = times.Ratio("BM_MonstersFrame", "BM_PlainPoints"))
             std::printf("monsters_frame / plain_points: %.1fx\n", *ratio);
+        if (auto us = times.Time("BM_LevelSpawnAndClear"))
+            std::printf("level_spawn_and_clear: %.1f us a level (12 monsters from warm pools, two frames)\n", *us);
     });
 }
