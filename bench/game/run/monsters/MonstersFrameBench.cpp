@@ -64,10 +64,23 @@ public:
         View->PlayAnimationImmediately(Rest);
     }
 
+    // How a hit plays Damage: over the resting clip here (the one-off's time counted in Update),
+    // or as the controllers of the squad and the bad team will, with the view's two-clip
+    // sequence (Damage, then the resting clip) as a frame routine on this host, a new hit
+    // replacing the sequence still running.
+    bool HitSequences = false;
+
     void OnTriggered(Collider* other) {
         if (!other || !BulletLanes::TakeHit(*other, GetTransform().Position(), Health)) return;
         ++Hits;
-        PlayOnce(AnimationTrigger::Damage);
+        if (!HitSequences) {
+            PlayOnce(AnimationTrigger::Damage);
+            return;
+        }
+        if (_hitSequence.IsRunning()) StopCoroutine(_hitSequence);
+        _oneOffLeft = 0.0f;
+        Plays += 2;
+        _hitSequence = StartCoroutine(View->PlayAnimationSequence(AnimationTrigger::Damage, Rest));
     }
 
     void Update() override {
@@ -93,6 +106,7 @@ private:
 
     int64_t _frame = 0;
     float _oneOffLeft = 0.0f;
+    RoutineHandle _hitSequence;
 };
 
 MonsterActor& Spawn(Game::MonstersFactory& factory, Game::MonsterType type, Game::MonsterCategory category,
@@ -125,7 +139,7 @@ void BuildCameraAndLight() {
 
 void BM_PlainPoints(benchmark::State& state) { Bench::MovePlainPoints(state); }
 
-void BM_MonstersFrame(benchmark::State& state) {
+void MonstersFrame(benchmark::State& state, bool hitSequences) {
     Runtime runtime;
     runtime.SetFrameDelta(BulletLanes::FrameDelta);
     Bench::MonsterBenchScene scene(runtime, SquadMonsters + EnemyMonsters);
@@ -157,7 +171,10 @@ void BM_MonstersFrame(benchmark::State& state) {
         actor.Sways = true;
         actors.push_back(&actor);
     }
-    for (MonsterActor* actor : actors) actor->Begin();
+    for (MonsterActor* actor : actors) {
+        actor->HitSequences = hitSequences;
+        actor->Begin();
+    }
     lanes.FireFirstVolley();
 
     for (int frame = 0; frame < WarmUpFrames; ++frame) {
@@ -195,8 +212,12 @@ void BM_MonstersFrame(benchmark::State& state) {
     runtime.Shutdown();
 }
 
+void BM_MonstersFrame(benchmark::State& state) { MonstersFrame(state, false); }
+void BM_MonstersFrameHitSequences(benchmark::State& state) { MonstersFrame(state, true); }
+
 BENCHMARK(BM_PlainPoints)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonstersFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonstersFrameHitSequences)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -207,6 +228,8 @@ int main(int argc, char** argv) {
             std::printf("monsters_frame: %.1f us, %.3f of a 1/60 s frame\n", *us, *us / (1e6 / 60.0));
         if (auto ratio = times.Ratio("BM_MonstersFrame", "BM_PlainPoints"))
             std::printf("monsters_frame / plain_points: %.1fx\n", *ratio);
+        if (auto ratio = times.Ratio("BM_MonstersFrameHitSequences", "BM_PlainPoints"))
+            std::printf("monsters_frame_hit_sequences / plain_points: %.1fx\n", *ratio);
         if (auto us = times.Time("BM_LevelSpawnAndClear"))
             std::printf("level_spawn_and_clear: %.1f us a level (12 monsters from warm pools, two frames)\n", *us);
     });
