@@ -5,8 +5,9 @@
 // pool, a Damage clip), the rest fly their range and explode. Under a camera, so the render
 // system gathers every rig each frame. Measured against a plain loop that moves 64 points the
 // same way in the same run; allocations are counted over the measured frames.
-//
-// Also a level's monsters spawned and cleared from warm controller pools, level after level.
+// A second variant plays each hit as the view's two-clip sequence (a frame routine), as the
+// squad's and the bad team's controllers will. The level spawn from warm pools is in
+// LevelPoolsBench.cpp (same program).
 #include "bench/common/SameRunTimes.h"
 #include "bench/game/run/monsters/MonsterBenchScene.h"
 #include "bench/game/run/support/BulletLanes.h"
