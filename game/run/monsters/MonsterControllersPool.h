@@ -7,6 +7,7 @@
 #include "game/shell/data/MonsterEnums.h"
 
 #include <algorithm>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <stdexcept>
@@ -37,15 +38,14 @@ public:
         }
         auto free = std::find_if(_controllersPool.begin(), _controllersPool.end(),
                                  [type](const std::shared_ptr<T>& controller) { return controller->Type == type; });
-        std::shared_ptr<T> controller;
         if (free != _controllersPool.end()) {
-            controller = *free;
-            _controllersPool.erase(free);
-            controller->SetActive(true);
-        } else {
-            MonsterDataPtr data = _factory->CreateMonsterData(type, _category);
-            controller = CreateController<T>(Engine::AnyRefs{Engine::AnyRef(data)});
+            // The list entry moves with the controller: a warm level allocates no list node.
+            _controllers.splice(_controllers.end(), _controllersPool, free);
+            _controllers.back()->SetActive(true);
+            return _controllers.back();
         }
+        MonsterDataPtr data = _factory->CreateMonsterData(type, _category);
+        std::shared_ptr<T> controller = CreateController<T>(Engine::AnyRefs{Engine::AnyRef(data)});
         _controllers.push_back(controller);
         return controller;
     }
@@ -53,10 +53,9 @@ public:
     // Every controller in use, last first, deactivated and put at the end of the free list.
     void Clear() {
         while (!_controllers.empty()) {
-            std::shared_ptr<T> controller = _controllers.back();
-            _controllers.pop_back();
-            controller->SetActive(false);
-            _controllersPool.push_back(std::move(controller));
+            auto last = std::prev(_controllers.end());
+            _controllersPool.splice(_controllersPool.end(), _controllers, last);
+            _controllersPool.back()->SetActive(false);
         }
     }
 

@@ -66,7 +66,9 @@ void MonsterView::ResetView() {
     if (ProjectileView* projectile = _projectile.Get()) projectile->Clear();
     Corvane::Extensions::TransformExtensions::SetScale(Engine::Component::GetTransform(), 1.0f);
     if (OrbView* orb = _orb.Get()) orb->Clear();
-    for (MonsterEvolutionView* evolution : Evolutions()) evolution->ResetView();
+    // Straight over the handles: a level's spawn builds no list.
+    for (const auto& evolution : _evolutions)
+        if (MonsterEvolutionView* live = evolution.Get()) live->ResetView();
 }
 
 MonsterEvolutionView& MonsterView::Active() const {

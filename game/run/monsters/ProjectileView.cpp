@@ -1,5 +1,6 @@
 #include "game/run/monsters/ProjectileView.h"
 
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/run/monsters/MonsterMarkers.h"
@@ -51,6 +52,8 @@ void ProjectileView::Initialize(const ProjectileData& data) {
     FlashFX = SystemOf(InstantiateTemplate(flash, GetTransform()));
     Engine::GameObject* effect = InstantiateTemplate(projectile, *moving);
     ProjectileFX = SystemOf(effect);
+    _trails.clear();
+    for (Engine::TrailRenderer* trail : effect->GetComponentsInChildren<Engine::TrailRenderer>(true)) _trails.emplace_back(trail);
     _projectileSystems.clear();
     for (Engine::ParticleSystem* system : effect->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
         Engine::GameObject& object = system->GetGameObject();
@@ -69,6 +72,8 @@ void ProjectileView::Play() {
     }
     for (const auto& system : _projectileSystems)
         if (Engine::ParticleSystem* live = system.Get()) live->Play(true);
+    // A new shot's trails start at the muzzle, not where the last shot ended.
+    SetTrailsEmitting(true, true);
 }
 
 void ProjectileView::Stop() {
@@ -76,6 +81,8 @@ void ProjectileView::Stop() {
         effect->Stop(true);
         effect->GetGameObject().SetActive(false);
     }
+    // What was drawn fades out where the shot has been.
+    SetTrailsEmitting(false, false);
 }
 
 void ProjectileView::Clear() {
@@ -83,6 +90,16 @@ void ProjectileView::Clear() {
     StopAndClear(FlashFX.Get());
     StopAndClear(ProjectileFX.Get());
     for (const auto& system : _projectileSystems) StopAndClear(system.Get());
+    SetTrailsEmitting(false, true);
+}
+
+void ProjectileView::SetTrailsEmitting(bool emitting, bool clear) {
+    for (const auto& handle : _trails) {
+        Engine::TrailRenderer* trail = handle.Get();
+        if (!trail) continue;
+        trail->Emitting = emitting;
+        if (clear && trail->PositionCount() > 0) trail->Clear();
+    }
 }
 
 } // namespace Game

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class ParticleSystem;
+class TrailRenderer;
 class Transform;
 } // namespace Engine
 
@@ -36,17 +37,25 @@ public:
     // is listed, so it keeps running out after the effect stops. A template that is not there
     // throws std::logic_error naming it, before anything is built.
     void Initialize(const ProjectileData& data);
-    // Shows and plays the projectile effect and every listed system.
+    // Shows and plays the projectile effect and every listed system; its trails start afresh.
     void Play();
-    // Stops the projectile effect and hides it; the listed systems run out.
+    // Stops the projectile effect and hides it; the listed systems run out and the trails stop
+    // growing (what they drew fades where the shot has been).
     void Stop();
-    // Stops and clears the hit, flash and projectile effects and every listed system.
+    // Stops and clears the hit, flash and projectile effects and every listed system, and
+    // empties the trails. The trails of the projectile effect draw only between Play and
+    // Stop: an idle projectile rides along with its monster, and a trail left on would paint a
+    // streak behind every monster that moves.
     void Clear();
 
     void OnCloned(const Engine::CloneMap& map) override { _projectileTransform = map.Remap(_projectileTransform); }
 
 private:
+    void SetTrailsEmitting(bool emitting, bool clear);
+
     std::vector<Engine::Handle<Engine::ParticleSystem>> _projectileSystems;
+    // Every trail renderer of the projectile effect, detached or not.
+    std::vector<Engine::Handle<Engine::TrailRenderer>> _trails;
 };
 
 } // namespace Game

@@ -1,4 +1,5 @@
 #include "engine/math/Rotation.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/extensions/scene/TransformExtensions.h"
@@ -119,6 +120,50 @@ TEST_F(MonsterViewTest, ProjectileStopLeavesTrailsRunningAndClearStopsThem) {
     view.ResetView();
     EXPECT_FALSE(Playing(trail));
     EXPECT_FALSE(Playing(projectile->HitFX.Get()));
+}
+
+TEST_F(MonsterViewTest, AProjectileTrailDrawsOnlyWhileTheShotFlies) {
+    Engine::RenderSystem::Current();
+    MonsterView& view = Build(MonsterType::Bat, MonsterCategory::Good);
+    view.SetSize(MonsterSize::Small);
+    ProjectileView* projectile = view.Projectile();
+    ASSERT_NE(projectile, nullptr);
+    ASSERT_EQ(projectile->ProjectileSystems().size(), 1u);
+    auto* trail = projectile->ProjectileSystems()[0]->GetGameObject().GetComponent<Engine::TrailRenderer>();
+    ASSERT_NE(trail, nullptr);
+    auto runAlong = [&](Engine::Transform& moved, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            moved.SetPosition(moved.Position() + Engine::Vector3(0.0f, 0.0f, 0.5f));
+            runtime.RunFrame();
+        }
+    };
+
+    // The monster runs with its projectile idle at its side: no streak behind it.
+    runAlong(view.GetTransform(), 10);
+    EXPECT_EQ(trail->PositionCount(), 0);
+
+    // A shot in flight draws; once stopped, what it drew stays to fade and nothing is added.
+    projectile->Play();
+    runAlong(*projectile->ProjectileTransform(), 5);
+    const int drawn = trail->PositionCount();
+    EXPECT_GE(drawn, 2);
+    projectile->Stop();
+    EXPECT_FALSE(trail->Emitting);
+    projectile->ProjectileTransform()->SetPosition(projectile->ProjectileTransform()->Position() + Engine::Vector3(0.0f, 0.0f, 5.0f));
+    runtime.RunFrame();
+    EXPECT_LE(trail->PositionCount(), drawn);
+
+    // The next shot starts afresh at the muzzle instead of joining the last one.
+    projectile->ProjectileTransform()->SetLocalPosition(Engine::Vector3(0.0f));
+    projectile->Play();
+    EXPECT_TRUE(trail->Emitting);
+    EXPECT_EQ(trail->PositionCount(), 0);
+
+    // A reset empties the trail and leaves it off.
+    runAlong(*projectile->ProjectileTransform(), 3);
+    view.ResetView();
+    EXPECT_EQ(trail->PositionCount(), 0);
+    EXPECT_FALSE(trail->Emitting);
 }
 
 TEST_F(MonsterViewTest, OrbClearPutsEveryEffectBackToItsBuiltScale) {

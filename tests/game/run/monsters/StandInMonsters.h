@@ -8,6 +8,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -70,13 +71,15 @@ inline Engine::ParticleSystem* QuietSystem(Engine::GameObject& object) {
     return system;
 }
 
-// An effect whose root is a system, with a detachable trail and a plain spark below it.
+// An effect whose root is a system, with a detachable trail (a system and a trail renderer) and a
+// plain spark below it.
 inline void BuildEffect(Engine::GameObject& root) {
     QuietSystem(root);
     Engine::GameObject* trail = Engine::GameObject::Create("Trail", &root.GetTransform());
     trail->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 0.0f, -0.2f));
     QuietSystem(*trail);
     trail->AddComponent<DetachableComponent>();
+    trail->AddComponent<Engine::TrailRenderer>()->MinVertexDistance = 0.01f;
     Engine::GameObject* spark = Engine::GameObject::Create("Spark", &root.GetTransform());
     QuietSystem(*spark);
 }
