@@ -1,8 +1,5 @@
 // A physics step allocates nothing in steady state: triggers entering, staying and leaving
 // (bullets through gates) and a resting solid contact, callbacks included.
-//
-// The counter is a replaced global operator new local to this test program, kept to the few
-// lines it needs; a shared allocation counter for tests replaces it when there is one.
 #include "engine/app/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
@@ -11,31 +8,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Out of line, so the compiler never sees malloc and free meet new and delete inside one function.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace Engine;
 
@@ -97,9 +75,9 @@ TEST(SteadyStateAllocation, PhysicsStepAllocatesNothing) {
     for (; n < 240; ++n) step(n); // every pair has met, every buffer has grown, the ball rests
 
     g_counts = {};
-    const long before = g_allocations.load();
+    Support::AllocationScope scope;
     for (; n < 840; ++n) step(n);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(static_cast<long>(scope.Allocations()), 0);
     EXPECT_GT(g_counts.Enters, 0);
     EXPECT_GT(g_counts.Stays, 0);
     EXPECT_GT(g_counts.Exits, 0);

@@ -1,33 +1,10 @@
 // The frame walks of a context and event dispatch through its tree allocate nothing once the
 // tree is built.
-//
-// The counter is a replaced global operator new local to this test program, kept to the few
-// lines it needs; a shared allocation counter for tests replaces it when there is one.
 #include "tests/framework/context/ContextTestTypes.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Out of line, so the compiler never sees malloc and free meet new and delete inside one function.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace ContextTest;
 
@@ -74,9 +51,9 @@ TEST(SteadyStateAllocation, FrameWalksAndDispatchAllocateNothing) {
     };
     walkAndDispatch(); // warm-up
 
-    const long before = g_allocations.load();
+    Support::AllocationScope scope;
     for (int frame = 0; frame < 100; ++frame) walkAndDispatch();
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(static_cast<long>(scope.Allocations()), 0);
     EXPECT_EQ(all.front()->Calls, 101 * 6);
     EXPECT_EQ(all[3 * 10]->Calls, 0); // under the inactive parent
 }

@@ -1,34 +1,12 @@
 // Invoking signals and delivering bus events allocates nothing once the listeners are in place.
-//
-// The counter is a replaced global operator new local to this test program, kept to the few
-// lines it needs; a shared allocation counter for tests replaces it when there is one.
 #include "framework/events/EventBus.h"
 #include "framework/events/Signal.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Out of line, so the compiler never sees malloc and free meet new and delete inside one function.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using Corvane::Signals::Callback;
 using Corvane::Signals::Signal;
@@ -43,9 +21,9 @@ struct Target {
 
 template <class F>
 long AllocationsDuring(F&& run) {
-    const long before = g_allocations.load();
+    Support::AllocationScope scope;
     run();
-    return g_allocations.load() - before;
+    return static_cast<long>(scope.Allocations());
 }
 
 } // namespace
