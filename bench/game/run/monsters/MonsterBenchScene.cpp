@@ -3,6 +3,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "game/content/hero/HeroContent.h"
 #include "game/content/monsters_templates/MonsterContentRegistrar.h"
 #include "game/run/monsters/MonsterMarkers.h"
 #include "game/shell/settings/SettingsContainer.h"
@@ -37,6 +38,7 @@ MonsterBenchScene::MonsterBenchScene(Engine::Runtime& runtime, size_t designs) {
     Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
     _root = Engine::GameObject::Create("Main");
     auto* settings = _root->AddComponent<Game::SettingsContainer>();
+    Game::HeroContent::RegisterAssets(); // the settings name the hero's clips, as in the game
     settings->Load();
     Game::MonsterContentRegistrar::Register(*settings);
     _monsters = settings->Get<Game::MonstersSettings>();
