@@ -1,5 +1,7 @@
 #include "game/shell/context/GameContext.h"
 
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/core/Log.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/Camera.h"
@@ -10,6 +12,9 @@
 #include "framework/popups/PopupsControllerData.h"
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
+#include "game/run/camera/CameraController.h"
+#include "game/run/feedback/EarthquakeController.h"
+#include "game/run/feedback/FeedbackController.h"
 #include "game/shell/ab/ABTestService.h"
 #include "game/shell/ab/ABTestServiceDebug.h"
 #include "game/shell/data/LoadableSprites.h"
@@ -34,6 +39,8 @@
 #include "game/shell/utils/BaseFeatureService.h"
 #include "game/shell/utils/CanvasUtil.h"
 #include "game/shell/utils/TouchUtil.h"
+#include "game/ui/vibration/EmptyVibrationManager.h"
+#include "game/ui/vibration/IVibrationManager.h"
 
 #include <stdexcept>
 
@@ -194,6 +201,18 @@ void GameContext::BindGameplayControllers() {
     Bound<CameraView>();
     BindFromHierarchy<CanvasView>();
     Bound<CanvasView>();
+    // The rig's brain blends the virtual cameras; its impulse source shakes them.
+    BindFromHierarchy<Engine::CameraBrain>();
+    Bound<Engine::CameraBrain>();
+    BindFromHierarchy<Engine::ImpulseSource>();
+    Bound<Engine::ImpulseSource>();
+
+    BindController<Controllers::Gameplay::CameraController>();
+    Bound<Controllers::Gameplay::CameraController>();
+    BindController<Controllers::Gameplay::EarthquakeController>();
+    Bound<Controllers::Gameplay::EarthquakeController>();
+    BindController<Controllers::Gameplay::FeedbackController>();
+    Bound<Controllers::Gameplay::FeedbackController>();
 }
 
 void GameContext::BindPopups() {
@@ -207,6 +226,9 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(std::make_shared<FeatureServicesList>());
     Bound<FeatureServicesList>();
+    // In place of the vibration module, which binds the device's manager: nothing vibrates yet.
+    Bind<IVibrationManager, EmptyVibrationManager>();
+    Bound<IVibrationManager>();
 }
 
 } // namespace Game

@@ -35,9 +35,11 @@ class SettingsContainer;
 //                    CanvasUtil, MonstersService, MultiplierService, RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
 //     canvas         LoadableSpriteViewsList
-//     gameplay       scene bindings CameraView, CanvasView
+//     gameplay       scene bindings CameraView, CanvasView, the rig's CameraBrain and ImpulseSource;
+//                    controllers CameraController, EarthquakeController, FeedbackController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController)
-//     features       the list of feature services
+//     features       the list of feature services; IVibrationManager (EmptyVibrationManager until the
+//                    vibration module binds the device's)
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:
     // The no-cooldown switch in development builds.

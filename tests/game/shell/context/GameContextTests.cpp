@@ -10,6 +10,9 @@
 #include "framework/popups/PopupsController.h"
 #include "game/content/main/MainScene.h"
 #include "game/content/views/CameraView.h"
+#include "game/run/camera/CameraController.h"
+#include "game/run/feedback/EarthquakeController.h"
+#include "game/run/feedback/FeedbackController.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
@@ -28,6 +31,7 @@
 #include "game/shell/state/MonstersStateModel.h"
 #include "game/shell/utils/BaseFeatureService.h"
 #include "game/shell/utils/CanvasUtil.h"
+#include "game/ui/vibration/EmptyVibrationManager.h"
 #include "platform/publisher/remoteconfig/RemoteConfigOverrides.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +99,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 21);
+    ASSERT_EQ(order.size(), settingsCount + 27);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -104,8 +108,11 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersService", "Game.MultiplierService", "Game.RoadService", "Game.TouchUtil",
                          "Game.IRewardsService", "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.CameraView",
-                         "Game.CanvasView", "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
-                         Engine::TypeOf<FeatureServicesList>().FullName()}));
+                         "Game.CanvasView", "Engine.CameraBrain", "Engine.ImpulseSource",
+                         "Game.Controllers.Gameplay.CameraController", "Game.Controllers.Gameplay.EarthquakeController",
+                         "Game.Controllers.Gameplay.FeedbackController", "Corvane.Popups.PopupsControllerData",
+                         "Corvane.Popups.IPopupsManager", Engine::TypeOf<FeatureServicesList>().FullName(),
+                         "Game.IVibrationManager"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
@@ -129,12 +136,19 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_EQ(context.GetInstance<Engine::Camera>().get(), view->Camera());
     EXPECT_EQ(context.GetInstance<Corvane::Essence::IEventDispatcher>().get(),
               static_cast<Corvane::Essence::IEventDispatcher*>(&context));
-    // The popups manager is the one controller bound so far: held by the root from start-up.
+    // The controllers bound so far, each held by the root from start-up.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
-    ASSERT_EQ(controllers.size(), 1u);
-    EXPECT_EQ(&controllers[0]->ImplementationType(), &Engine::TypeOf<Corvane::Popups::PopupsController>());
-    EXPECT_TRUE(controllers[0]->IsLazy());
-    EXPECT_TRUE(controllers[0]->IsUnique());
+    const std::vector<const Engine::Type*> expected{&Engine::TypeOf<Controllers::Gameplay::CameraController>(),
+                                                    &Engine::TypeOf<Controllers::Gameplay::EarthquakeController>(),
+                                                    &Engine::TypeOf<Controllers::Gameplay::FeedbackController>(),
+                                                    &Engine::TypeOf<Corvane::Popups::PopupsController>()};
+    ASSERT_EQ(controllers.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(&controllers[i]->ImplementationType(), expected[i]) << i;
+        EXPECT_TRUE(controllers[i]->IsLazy()) << i;
+        EXPECT_TRUE(controllers[i]->IsUnique()) << i;
+    }
+    EXPECT_NE(dynamic_cast<EmptyVibrationManager*>(context.GetInstance<IVibrationManager>().get()), nullptr);
     EXPECT_THROW(context.GetInstance<Corvane::Popups::IPopupsManager>(), std::exception); // its holder has it
 }
 
