@@ -9,6 +9,7 @@
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/events/MonsterEvents.h"
 #include "tests/game/run/camera/CameraTestRig.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <string>
 #include <vector>
@@ -411,4 +412,60 @@ TEST_F(CameraControllerTest, AStateWithoutACameraKeepsTheCurrentOne) {
 TEST_F(CameraControllerTest, MultiSamplingIsForTheEditorOnly) {
     Start();
     EXPECT_FALSE(Engine::CameraRenderOptions::Of(*view->Camera()).AllowMSAA);
+}
+
+// Once warm, filming a run costs no heap allocation per frame: the pointer step, the brain's
+// blend and follow and a glide's steps add nothing to what the same frames cost with the rig
+// idle (the engine's own per-phase cost, which is not the camera's). Starting a glide (a routine)
+// allocates, once per arena.
+TEST_F(CameraControllerTest, FilmingAllocatesNothingPerFrameOnceWarm) {
+    runtime.SetFrameDelta(1.0 / 60.0);
+    Start();
+    Support::AllocationScope scope;
+    uint64_t inFrames = 0;
+    uint64_t inEvents = 0;
+    auto run = [&](int frames) {
+        scope.Restart();
+        for (int frame = 0; frame < frames; ++frame) {
+            model->HeroDistance += 0.15f;
+            model->HeroOffsetX = frame % 40 < 20 ? 2.0f : -2.0f;
+            runtime.RunFrame();
+        }
+        inFrames += scope.Allocations();
+    };
+    auto send = [&](const CorvaneEvent<>& event) {
+        scope.Restart();
+        Dispatch(event);
+        inEvents += scope.Allocations();
+    };
+    auto play = [&] {
+        send(LevelEvents::Restart);
+        model->HeroDistance = 0.0f;
+        send(LevelEvents::Started);
+        run(90);
+        model->ActiveArenasData = {ArenaTransformData({0.0f, 0.0f, 30.0f}, Engine::IdentityRotation())};
+        send(GameEvents::ArenaReached);
+        run(90);
+        send(BattleEvents::Started);
+        run(60);
+        send(BattleEvents::RunBattleWin);
+        run(60);
+    };
+    play(); // warm-up: the routine pool, the rig's lists, the tween's frame
+    Dispatch(LevelEvents::Restart);
+    runtime.RunFrames(10);
+    scope.Restart();
+    runtime.RunFrames(300);
+    const uint64_t idle = scope.Allocations();
+
+    inFrames = inEvents = 0;
+    play();
+    EXPECT_EQ(inFrames, idle);
+    EXPECT_LE(inEvents, 12u); // the glide's routine
+    ExpectState(Camera::WinBattle);
+
+    // The brain's own update, alone.
+    scope.Restart();
+    for (int i = 0; i < 60; ++i) brain->ManualUpdate(1.0f / 60.0f);
+    EXPECT_EQ(scope.Allocations(), 0u);
 }
