@@ -4,7 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/bullets/BulletContent.h"
+#include "game/content/hero/HeroContent.h"
 #include "game/content/main/CameraRigContent.h"
+#include "game/content/monsters_templates/MonsterSceneObjects.h"
 #include "game/content/views/CanvasView.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/settings/SettingsContainer.h"
@@ -32,6 +34,8 @@ void MainScene::Build(Engine::Scene& scene) {
     CameraRigContent::Build(root->GetTransform());
     BuildCanvas(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
+    BuildMonsterSceneObjects(root->GetTransform());
+    HeroContent::Build(root->GetTransform(), CanvasName);
 }
 
 } // namespace Game

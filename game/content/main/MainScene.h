@@ -8,8 +8,9 @@ namespace Game {
 
 // The authored objects of the game scene "Main", built in code: the composition root with its
 // settings container, the camera rig (the game camera, the pointer the running cameras follow,
-// one virtual camera per camera state), the game canvas, and the bullet pool with the blood,
-// explosion and plain particle pools. Later subsystems add their views
+// one virtual camera per camera state), the game canvas, the bullet pool with the blood, explosion
+// and plain particle pools, and the monsters' objects (the content registrar, the enemy team's root,
+// the boss rig). Later subsystems add their views
 // under the context here.
 class MainScene {
 public:

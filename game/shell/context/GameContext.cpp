@@ -1,5 +1,6 @@
 #include "game/shell/context/GameContext.h"
 
+#include "engine/app/Application.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,15 @@
 #include "game/run/camera/CameraController.h"
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
+#include "game/run/hero/DefaultCharacterController.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/hero/HeroView.h"
+#include "game/run/input/KeyboardController.h"
+#include "game/run/input/MouseController.h"
+#include "game/run/input/TouchController.h"
+#include "game/run/monsters/BossView.h"
+#include "game/run/monsters/MonsterMarkers.h"
+#include "game/run/monsters/MonstersFactory.h"
 #include "game/shell/ab/ABTestService.h"
 #include "game/shell/ab/ABTestServiceDebug.h"
 #include "game/shell/data/LoadableSprites.h"
@@ -140,7 +150,12 @@ void GameContext::InstallBindings() {
     BindGameplayControllers();
     BindPopups();
     BindFeatures();
-    // The editor's mouse and keyboard controllers come with the touch input.
+    if (Engine::Application::IsEditor()) {
+        BindController<MouseController>();
+        Bound<MouseController>();
+        BindController<KeyboardController>();
+        Bound<KeyboardController>();
+    }
 }
 
 void GameContext::BindCamera() {
@@ -177,6 +192,8 @@ void GameContext::BindServices() {
     Bound<ILevelsService>();
     Bind<CanvasUtil>();
     Bound<CanvasUtil>();
+    Bind<MonstersFactory>();
+    Bound<MonstersFactory>();
     Bind<MonstersService>();
     Bound<MonstersService>();
     Bind<MultiplierService>();
@@ -197,6 +214,8 @@ void GameContext::BindCanvasControllers() {
 }
 
 void GameContext::BindGameplayControllers() {
+    BindFromHierarchy<BossView>();
+    Bound<BossView>();
     BindFromHierarchy<CameraView>();
     Bound<CameraView>();
     BindFromHierarchy<CanvasView>();
@@ -206,6 +225,10 @@ void GameContext::BindGameplayControllers() {
     Bound<Engine::CameraBrain>();
     BindFromHierarchy<Engine::ImpulseSource>();
     Bound<Engine::ImpulseSource>();
+    BindFromHierarchy<HeroView>();
+    Bound<HeroView>();
+    BindFromHierarchy<MonstersBadView>();
+    Bound<MonstersBadView>();
 
     BindController<Controllers::Gameplay::CameraController>();
     Bound<Controllers::Gameplay::CameraController>();
@@ -213,6 +236,10 @@ void GameContext::BindGameplayControllers() {
     Bound<Controllers::Gameplay::EarthquakeController>();
     BindController<Controllers::Gameplay::FeedbackController>();
     Bound<Controllers::Gameplay::FeedbackController>();
+    BindController<HeroController>();
+    Bound<HeroController>();
+    BindController<TouchController>();
+    Bound<TouchController>();
 }
 
 void GameContext::BindPopups() {
@@ -229,6 +256,9 @@ void GameContext::BindFeatures() {
     // In place of the vibration module, which binds the device's manager: nothing vibrates yet.
     Bind<IVibrationManager, EmptyVibrationManager>();
     Bound<IVibrationManager>();
+    // Stands in for the characters feature: the default character on the hero.
+    BindController<DefaultCharacterController>();
+    Bound<DefaultCharacterController>();
 }
 
 } // namespace Game

@@ -32,14 +32,17 @@ class SettingsContainer;
 //     IEventDispatcher (this context); GameModel; MonstersStateModel; PlayerStateData (the
 //     GameModel); IIAPService (EmptyIAPService until a store is in the scene)
 //     services       ILevelsService (Advanced/DefaultLevelsService by LevelsSettings),
-//                    CanvasUtil, MonstersService, MultiplierService, RoadService, TouchUtil,
+//                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
 //     canvas         LoadableSpriteViewsList
-//     gameplay       scene bindings CameraView, CanvasView, the rig's CameraBrain and ImpulseSource;
-//                    controllers CameraController, EarthquakeController, FeedbackController
+//     gameplay       scene bindings BossView, CameraView, CanvasView, the rig's CameraBrain and
+//                    ImpulseSource, HeroView, MonstersBadView; controllers CameraController,
+//                    EarthquakeController, FeedbackController, HeroController, TouchController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController)
 //     features       the list of feature services; IVibrationManager (EmptyVibrationManager until the
-//                    vibration module binds the device's)
+//                    vibration module binds the device's); DefaultCharacterController (until the
+//                    characters feature puts the characters on the hero)
+//     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:
     // The no-cooldown switch in development builds.

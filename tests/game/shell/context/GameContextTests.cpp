@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,12 @@
 #include "game/run/camera/CameraController.h"
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
+#include "game/run/hero/DefaultCharacterController.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/input/TouchController.h"
+#include "game/run/monsters/BossView.h"
+#include "game/run/monsters/MonsterMarkers.h"
+#include "game/run/monsters/MonstersFactory.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
@@ -99,22 +106,40 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 27);
+    ASSERT_EQ(order.size(), settingsCount + 34);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
     EXPECT_EQ(table, (std::vector<std::string>{
                          "Game.IABTestService", "Engine.Camera", "Corvane.Essence.IEventDispatcher", "Game.GameModel",
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
-                         "Game.CanvasUtil", "Game.MonstersService", "Game.MultiplierService", "Game.RoadService", "Game.TouchUtil",
-                         "Game.IRewardsService", "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.CameraView",
-                         "Game.CanvasView", "Engine.CameraBrain", "Engine.ImpulseSource",
+                         "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
+                         "Game.RoadService", "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService",
+                         "Game.LoadableSpriteViewsList", "Game.BossView", "Game.CameraView", "Game.CanvasView",
+                         "Engine.CameraBrain", "Engine.ImpulseSource", "Game.HeroView", "Game.MonstersBadView",
                          "Game.Controllers.Gameplay.CameraController", "Game.Controllers.Gameplay.EarthquakeController",
-                         "Game.Controllers.Gameplay.FeedbackController", "Corvane.Popups.PopupsControllerData",
-                         "Corvane.Popups.IPopupsManager", Engine::TypeOf<FeatureServicesList>().FullName(),
-                         "Game.IVibrationManager"}));
+                         "Game.Controllers.Gameplay.FeedbackController", "Game.HeroController", "Game.TouchController",
+                         "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
+                         Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
+                         "Game.DefaultCharacterController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
+}
+
+TEST_F(GameContextTest, TheMonstersFactoryStandsBesideTheEnemyRoot) {
+    GameContext& context = Build();
+    RunUntilInitialized(context);
+    auto factory = context.GetInstance<MonstersFactory>();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(factory, context.GetInstance<MonstersFactory>());
+    auto bad = context.GetInstance<MonstersBadView>();
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(factory->BadLayer(), &bad->GetTransform());
+    EXPECT_EQ(factory->GoodLayer()->Parent(), bad->GetTransform().Parent());
+    // The boss rig is bound, and stays hidden.
+    auto boss = context.GetInstance<BossView>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE(boss->GetGameObject().ActiveSelf());
 }
 
 TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
@@ -136,12 +161,15 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_EQ(context.GetInstance<Engine::Camera>().get(), view->Camera());
     EXPECT_EQ(context.GetInstance<Corvane::Essence::IEventDispatcher>().get(),
               static_cast<Corvane::Essence::IEventDispatcher*>(&context));
-    // The controllers bound so far, each held by the root from start-up.
+    // The controllers bound so far, each held by the root from start-up, in the order of their bindings.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
     const std::vector<const Engine::Type*> expected{&Engine::TypeOf<Controllers::Gameplay::CameraController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::EarthquakeController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::FeedbackController>(),
-                                                    &Engine::TypeOf<Corvane::Popups::PopupsController>()};
+                                                    &Engine::TypeOf<HeroController>(),
+                                                    &Engine::TypeOf<TouchController>(),
+                                                    &Engine::TypeOf<Corvane::Popups::PopupsController>(),
+                                                    &Engine::TypeOf<DefaultCharacterController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(&controllers[i]->ImplementationType(), expected[i]) << i;
@@ -211,4 +239,16 @@ TEST_F(GameContextTest, WithoutAnActiveCameraViewTheInitialisationStops) {
     EXPECT_FALSE(context.IsInitialized());
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Can't find component Game.CameraView with a camera in hierarchy."));
     Engine::Log::ResetErrorCount();
+}
+
+TEST_F(GameContextTest, TheEditorBindsTheMouseAndTheKeyboardLast) {
+    Engine::Application::SetIsEditor(true);
+    GameContext& context = Build();
+    RunUntilInitialized(context);
+    const std::vector<std::string>& order = context.BindingOrder();
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], "Game.MouseController");
+    EXPECT_EQ(order.back(), "Game.KeyboardController");
+    // A click is one finger, not two: the mouse controller turned the engine's own off.
+    EXPECT_FALSE(Engine::InputSystem::Current().SimulateTouchWithMouse);
 }
