@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/bullets/BulletContent.h"
 #include "game/content/hero/HeroContent.h"
+#include "game/content/level/LevelContent.h"
 #include "game/content/main/CameraRigContent.h"
 #include "game/content/monsters_templates/MonsterSceneObjects.h"
 #include "game/content/views/CanvasView.h"
@@ -36,6 +37,7 @@ void MainScene::Build(Engine::Scene& scene) {
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
     HeroContent::Build(root->GetTransform(), CanvasName);
+    Content::LevelContent::Build(root->GetTransform());
 }
 
 } // namespace Game

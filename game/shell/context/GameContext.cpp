@@ -28,7 +28,23 @@
 #include "game/shell/ab/ABTestService.h"
 #include "game/shell/ab/ABTestServiceDebug.h"
 #include "game/shell/data/LoadableSprites.h"
+#include "engine/spline/SplineStripRenderer.h"
+#include "game/run/level/ArenaViews.h"
+#include "game/run/level/FinishTrackViews.h"
+#include "game/run/level/LevelTemplates.h"
+#include "game/run/level/LevelView.h"
+#include "game/run/level/PlaceholderViews.h"
+#include "game/run/level/RoadSegmentViews.h"
+#include "game/run/scenery/ChestView.h"
+#include "game/run/scenery/CityController.h"
+#include "game/run/scenery/CityViews.h"
+#include "game/run/scenery/ConfettiController.h"
+#include "game/run/scenery/ConfettiView.h"
+#include "game/run/scenery/EnvironmentController.h"
+#include "game/run/scenery/SunView.h"
 #include "game/shell/services/economy/MultiplierService.h"
+#include "game/shell/services/factories/ObjectsFactory.h"
+#include "game/shell/settings/gameplay/PrefabsSettings.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/economy/UpgradesService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
@@ -198,6 +214,11 @@ void GameContext::BindServices() {
     Bound<MonstersService>();
     Bind<MultiplierService>();
     Bound<MultiplierService>();
+    // The level's objects are laid under the level root.
+    LevelView* level = GetGameObject().GetComponentInChildren<LevelView>(true);
+    if (!level) throw std::runtime_error("Can't find component " + Engine::TypeOf<LevelView>().FullName() + " in hierarchy.");
+    BindInstance(std::make_shared<ObjectsFactory>(level->GetTransform()));
+    Bound<ObjectsFactory>();
     Bind<RoadService>();
     Bound<RoadService>();
     Bind<TouchUtil>();
@@ -220,20 +241,55 @@ void GameContext::BindGameplayControllers() {
     Bound<CameraView>();
     BindFromHierarchy<CanvasView>();
     Bound<CanvasView>();
+    BindFromHierarchy<ChestView>();
+    Bound<ChestView>();
+    BindFromHierarchy<ConfettiView>();
+    Bound<ConfettiView>();
     // The rig's brain blends the virtual cameras; its impulse source shakes them.
     BindFromHierarchy<Engine::CameraBrain>();
     Bound<Engine::CameraBrain>();
     BindFromHierarchy<Engine::ImpulseSource>();
     Bound<Engine::ImpulseSource>();
+    BindFromHierarchy<CityView>();
+    Bound<CityView>();
+    BindFromHierarchy<FinishTrackView>();
+    Bound<FinishTrackView>();
     BindFromHierarchy<HeroView>();
     Bound<HeroView>();
+    BindFromHierarchy<LevelView>();
+    Bound<LevelView>();
+    BindFromHierarchy<MainArenaView>();
+    Bound<MainArenaView>();
+    BindFromHierarchy<Engine::SplineStripRenderer>();
+    Bound<Engine::SplineStripRenderer>();
+    BindFromHierarchy<RoadStartSegmentView>();
+    Bound<RoadStartSegmentView>();
+    BindFromHierarchy<SunView>();
+    Bound<SunView>();
     BindFromHierarchy<MonstersBadView>();
     Bound<MonstersBadView>();
 
+    SafeBindFromHierarchy<SkinPlaceholderView>();
+    SafeBindFromHierarchy<LetterPlaceholderView>();
+
+    BindListFromHierarchy<MiddleArenaView>();
+    Bound<std::vector<MiddleArenaView*>>();
+    BindListFromHierarchy<InfiniteRoadSegmentView>();
+    Bound<std::vector<InfiniteRoadSegmentView*>>();
+    _levelTemplates = RegisterLevelTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
+                                             GetInstance<std::vector<MiddleArenaView*>>(),
+                                             GetInstance<std::vector<InfiniteRoadSegmentView*>>());
+
     BindController<Controllers::Gameplay::CameraController>();
     Bound<Controllers::Gameplay::CameraController>();
+    BindController<ConfettiController>();
+    Bound<ConfettiController>();
+    BindController<CityController>();
+    Bound<CityController>();
     BindController<Controllers::Gameplay::EarthquakeController>();
     Bound<Controllers::Gameplay::EarthquakeController>();
+    BindController<EnvironmentController>();
+    Bound<EnvironmentController>();
     BindController<Controllers::Gameplay::FeedbackController>();
     Bound<Controllers::Gameplay::FeedbackController>();
     BindController<HeroController>();

@@ -32,12 +32,19 @@ class SettingsContainer;
 //     IEventDispatcher (this context); GameModel; MonstersStateModel; PlayerStateData (the
 //     GameModel); IIAPService (EmptyIAPService until a store is in the scene)
 //     services       ILevelsService (Advanced/DefaultLevelsService by LevelsSettings),
-//                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, RoadService, TouchUtil,
-//                    IRewardsService (RewardsService), UpgradesService
+//                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory
+//                    (under the level root), RoadService, TouchUtil, IRewardsService (RewardsService),
+//                    UpgradesService
 //     canvas         LoadableSpriteViewsList
-//     gameplay       scene bindings BossView, CameraView, CanvasView, the rig's CameraBrain and
-//                    ImpulseSource, HeroView, MonstersBadView; controllers CameraController,
-//                    EarthquakeController, FeedbackController, HeroController, TouchController
+//     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
+//                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
+//                    LevelView, MainArenaView, the road strip (SplineStripRenderer),
+//                    RoadStartSegmentView, SunView, MonstersBadView; made when missing:
+//                    SkinPlaceholderView, LetterPlaceholderView; lists: MiddleArenaView,
+//                    InfiniteRoadSegmentView (the objects factory fills them from the "Arena/MiddleArena"
+//                    and "Road/InfiniteSegment" templates); controllers at start-up: CameraController,
+//                    ConfettiController, CityController, EarthquakeController, EnvironmentController,
+//                    FeedbackController, HeroController, TouchController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController)
 //     features       the list of feature services; IVibrationManager (EmptyVibrationManager until the
 //                    vibration module binds the device's); DefaultCharacterController (until the
@@ -106,6 +113,8 @@ private:
     void WriteSwitch(const char* field, bool T::*member, bool value);
 
     std::shared_ptr<Corvane::Popups::PopupsControllerData> _popupsData;
+    // The level templates the objects factory makes copies of.
+    std::vector<std::shared_ptr<Engine::GameObject>> _levelTemplates;
     std::vector<std::string> _bindingOrder;
     std::vector<std::string> _writtenSwitches;
 };

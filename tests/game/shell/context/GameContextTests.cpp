@@ -6,11 +6,17 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/spline/SplineStripRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "framework/popups/PopupsController.h"
 #include "game/content/main/MainScene.h"
 #include "game/content/views/CameraView.h"
+#include "game/run/level/ArenaViews.h"
+#include "game/run/level/RoadSegmentViews.h"
+#include "game/run/scenery/CityController.h"
+#include "game/run/scenery/ConfettiController.h"
+#include "game/run/scenery/EnvironmentController.h"
 #include "game/run/camera/CameraController.h"
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
@@ -106,7 +112,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 34);
+    ASSERT_EQ(order.size(), settingsCount + 51);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -114,10 +120,16 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.IABTestService", "Engine.Camera", "Corvane.Essence.IEventDispatcher", "Game.GameModel",
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
-                         "Game.RoadService", "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService",
-                         "Game.LoadableSpriteViewsList", "Game.BossView", "Game.CameraView", "Game.CanvasView",
-                         "Engine.CameraBrain", "Engine.ImpulseSource", "Game.HeroView", "Game.MonstersBadView",
-                         "Game.Controllers.Gameplay.CameraController", "Game.Controllers.Gameplay.EarthquakeController",
+                         "Game.ObjectsFactory", "Game.RoadService", "Game.TouchUtil", "Game.IRewardsService",
+                         "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.BossView", "Game.CameraView",
+                         "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
+                         "Engine.ImpulseSource", "Game.CityView", "Game.FinishTrackView", "Game.HeroView", "Game.LevelView",
+                         "Game.MainArenaView", Engine::TypeOf<Engine::SplineStripRenderer>().FullName(),
+                         "Game.RoadStartSegmentView", "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView",
+                         "Game.LetterPlaceholderView", Engine::TypeOf<std::vector<MiddleArenaView*>>().FullName(),
+                         Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
+                         "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
+                         "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
                          "Game.Controllers.Gameplay.FeedbackController", "Game.HeroController", "Game.TouchController",
                          "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
                          Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
@@ -164,7 +176,10 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     // The controllers bound so far, each held by the root from start-up, in the order of their bindings.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
     const std::vector<const Engine::Type*> expected{&Engine::TypeOf<Controllers::Gameplay::CameraController>(),
+                                                    &Engine::TypeOf<ConfettiController>(),
+                                                    &Engine::TypeOf<CityController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::EarthquakeController>(),
+                                                    &Engine::TypeOf<EnvironmentController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::FeedbackController>(),
                                                     &Engine::TypeOf<HeroController>(),
                                                     &Engine::TypeOf<TouchController>(),
