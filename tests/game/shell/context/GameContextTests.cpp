@@ -6,6 +6,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/spline/SplineStripRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "framework/popups/PopupsController.h"
@@ -20,6 +21,15 @@
 #include "game/run/scenery/CityController.h"
 #include "game/run/scenery/ConfettiController.h"
 #include "game/run/scenery/EnvironmentController.h"
+#include "game/run/camera/CameraController.h"
+#include "game/run/feedback/EarthquakeController.h"
+#include "game/run/feedback/FeedbackController.h"
+#include "game/run/hero/DefaultCharacterController.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/input/TouchController.h"
+#include "game/run/monsters/BossView.h"
+#include "game/run/monsters/MonsterMarkers.h"
+#include "game/run/monsters/MonstersFactory.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
@@ -41,6 +51,7 @@
 #include "game/shell/state/MonstersStateModel.h"
 #include "game/shell/utils/BaseFeatureService.h"
 #include "game/shell/utils/CanvasUtil.h"
+#include "game/ui/vibration/EmptyVibrationManager.h"
 #include "platform/publisher/remoteconfig/RemoteConfigOverrides.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +119,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 45);
+    ASSERT_EQ(order.size(), settingsCount + 51);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -118,16 +129,18 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
                          "Game.ObjectsFactory", "Game.RoadService", "Game.TouchUtil", "Game.IRewardsService",
                          "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.BossView", "Game.CameraView",
-                         "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Game.CityView",
-                         "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
-                         Engine::TypeOf<Engine::SplineStripRenderer>().FullName(), "Game.RoadStartSegmentView",
-                         "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
-                         Engine::TypeOf<std::vector<MiddleArenaView*>>().FullName(),
-                         Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(), "Game.ConfettiController",
-                         "Game.CityController", "Game.EnvironmentController", "Game.HeroController", "Game.TouchController",
-                         "Corvane.Popups.PopupsControllerData",
-                         "Corvane.Popups.IPopupsManager",
-                         Engine::TypeOf<FeatureServicesList>().FullName(), "Game.DefaultCharacterController"}));
+                         "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
+                         "Engine.ImpulseSource", "Game.CityView", "Game.FinishTrackView", "Game.HeroView", "Game.LevelView",
+                         "Game.MainArenaView", Engine::TypeOf<Engine::SplineStripRenderer>().FullName(),
+                         "Game.RoadStartSegmentView", "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView",
+                         "Game.LetterPlaceholderView", Engine::TypeOf<std::vector<MiddleArenaView*>>().FullName(),
+                         Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
+                         "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
+                         "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
+                         "Game.Controllers.Gameplay.FeedbackController", "Game.HeroController", "Game.TouchController",
+                         "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
+                         Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
+                         "Game.DefaultCharacterController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
@@ -167,19 +180,25 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_EQ(context.GetInstance<Engine::Camera>().get(), view->Camera());
     EXPECT_EQ(context.GetInstance<Corvane::Essence::IEventDispatcher>().get(),
               static_cast<Corvane::Essence::IEventDispatcher*>(&context));
-    // The controllers bound so far, each held by the root from start-up: the scenery's, the hero's,
-    // the touch input, the popups manager, then the default character's stand-in.
+    // The controllers bound so far, each held by the root from start-up, in the order of their bindings.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
-    const std::vector<const Engine::Type*> expected{
-        &Engine::TypeOf<ConfettiController>(), &Engine::TypeOf<CityController>(), &Engine::TypeOf<EnvironmentController>(),
-        &Engine::TypeOf<HeroController>(),     &Engine::TypeOf<TouchController>(),
-        &Engine::TypeOf<Corvane::Popups::PopupsController>(), &Engine::TypeOf<DefaultCharacterController>()};
+    const std::vector<const Engine::Type*> expected{&Engine::TypeOf<Controllers::Gameplay::CameraController>(),
+                                                    &Engine::TypeOf<ConfettiController>(),
+                                                    &Engine::TypeOf<CityController>(),
+                                                    &Engine::TypeOf<Controllers::Gameplay::EarthquakeController>(),
+                                                    &Engine::TypeOf<EnvironmentController>(),
+                                                    &Engine::TypeOf<Controllers::Gameplay::FeedbackController>(),
+                                                    &Engine::TypeOf<HeroController>(),
+                                                    &Engine::TypeOf<TouchController>(),
+                                                    &Engine::TypeOf<Corvane::Popups::PopupsController>(),
+                                                    &Engine::TypeOf<DefaultCharacterController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(&controllers[i]->ImplementationType(), expected[i]) << i;
-        EXPECT_TRUE(controllers[i]->IsLazy());
-        EXPECT_TRUE(controllers[i]->IsUnique());
+        EXPECT_TRUE(controllers[i]->IsLazy()) << i;
+        EXPECT_TRUE(controllers[i]->IsUnique()) << i;
     }
+    EXPECT_NE(dynamic_cast<EmptyVibrationManager*>(context.GetInstance<IVibrationManager>().get()), nullptr);
     EXPECT_THROW(context.GetInstance<Corvane::Popups::IPopupsManager>(), std::exception); // its holder has it
 }
 
