@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/bullets/BulletContent.h"
 #include "game/content/monsters_templates/MonsterSceneObjects.h"
+#include "game/content/level/LevelContent.h"
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
 #include "game/shell/context/GameContext.h"
@@ -79,6 +80,7 @@ void MainScene::Build(Engine::Scene& scene) {
     BuildCanvas(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
+    Content::LevelContent::Build(root->GetTransform());
 }
 
 } // namespace Game

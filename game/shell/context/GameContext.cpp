@@ -16,7 +16,23 @@
 #include "game/shell/ab/ABTestService.h"
 #include "game/shell/ab/ABTestServiceDebug.h"
 #include "game/shell/data/LoadableSprites.h"
+#include "engine/spline/SplineStripRenderer.h"
+#include "game/run/level/ArenaViews.h"
+#include "game/run/level/FinishTrackViews.h"
+#include "game/run/level/LevelTemplates.h"
+#include "game/run/level/LevelView.h"
+#include "game/run/level/PlaceholderViews.h"
+#include "game/run/level/RoadSegmentViews.h"
+#include "game/run/scenery/ChestView.h"
+#include "game/run/scenery/CityController.h"
+#include "game/run/scenery/CityViews.h"
+#include "game/run/scenery/ConfettiController.h"
+#include "game/run/scenery/ConfettiView.h"
+#include "game/run/scenery/EnvironmentController.h"
+#include "game/run/scenery/SunView.h"
 #include "game/shell/services/economy/MultiplierService.h"
+#include "game/shell/services/factories/ObjectsFactory.h"
+#include "game/shell/settings/gameplay/PrefabsSettings.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/economy/UpgradesService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
@@ -179,6 +195,11 @@ void GameContext::BindServices() {
     Bound<MonstersService>();
     Bind<MultiplierService>();
     Bound<MultiplierService>();
+    // The level's objects are laid under the level root.
+    LevelView* level = GetGameObject().GetComponentInChildren<LevelView>(true);
+    if (!level) throw std::runtime_error("Can't find component " + Engine::TypeOf<LevelView>().FullName() + " in hierarchy.");
+    BindInstance(std::make_shared<ObjectsFactory>(level->GetTransform()));
+    Bound<ObjectsFactory>();
     Bind<RoadService>();
     Bound<RoadService>();
     Bind<TouchUtil>();
@@ -201,8 +222,44 @@ void GameContext::BindGameplayControllers() {
     Bound<CameraView>();
     BindFromHierarchy<CanvasView>();
     Bound<CanvasView>();
+    BindFromHierarchy<ChestView>();
+    Bound<ChestView>();
+    BindFromHierarchy<ConfettiView>();
+    Bound<ConfettiView>();
+    BindFromHierarchy<CityView>();
+    Bound<CityView>();
+    BindFromHierarchy<FinishTrackView>();
+    Bound<FinishTrackView>();
+    BindFromHierarchy<LevelView>();
+    Bound<LevelView>();
+    BindFromHierarchy<MainArenaView>();
+    Bound<MainArenaView>();
+    BindFromHierarchy<Engine::SplineStripRenderer>();
+    Bound<Engine::SplineStripRenderer>();
+    BindFromHierarchy<RoadStartSegmentView>();
+    Bound<RoadStartSegmentView>();
+    BindFromHierarchy<SunView>();
+    Bound<SunView>();
     BindFromHierarchy<MonstersBadView>();
     Bound<MonstersBadView>();
+
+    SafeBindFromHierarchy<SkinPlaceholderView>();
+    SafeBindFromHierarchy<LetterPlaceholderView>();
+
+    BindListFromHierarchy<MiddleArenaView>();
+    Bound<std::vector<MiddleArenaView*>>();
+    BindListFromHierarchy<InfiniteRoadSegmentView>();
+    Bound<std::vector<InfiniteRoadSegmentView*>>();
+    _levelTemplates = RegisterLevelTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
+                                             GetInstance<std::vector<MiddleArenaView*>>(),
+                                             GetInstance<std::vector<InfiniteRoadSegmentView*>>());
+
+    BindController<ConfettiController>();
+    Bound<ConfettiController>();
+    BindController<CityController>();
+    Bound<CityController>();
+    BindController<EnvironmentController>();
+    Bound<EnvironmentController>();
 }
 
 void GameContext::BindPopups() {

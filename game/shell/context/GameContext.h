@@ -32,10 +32,17 @@ class SettingsContainer;
 //     IEventDispatcher (this context); GameModel; MonstersStateModel; PlayerStateData (the
 //     GameModel); IIAPService (EmptyIAPService until a store is in the scene)
 //     services       ILevelsService (Advanced/DefaultLevelsService by LevelsSettings),
-//                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, RoadService, TouchUtil,
+//                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory (under
+//                    the level root), RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
 //     canvas         LoadableSpriteViewsList
-//     gameplay       scene bindings BossView, CameraView, CanvasView, MonstersBadView
+//     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, CityView,
+//                    FinishTrackView, LevelView, MainArenaView, the road strip (SplineStripRenderer),
+//                    RoadStartSegmentView, SunView, MonstersBadView; made when missing: SkinPlaceholderView,
+//                    LetterPlaceholderView; lists: MiddleArenaView, InfiniteRoadSegmentView (the
+//                    objects factory fills them from the "Arena/MiddleArena" and
+//                    "Road/InfiniteSegment" templates); controllers at start-up: ConfettiController,
+//                    CityController, EnvironmentController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController)
 //     features       the list of feature services
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
@@ -101,6 +108,8 @@ private:
     void WriteSwitch(const char* field, bool T::*member, bool value);
 
     std::shared_ptr<Corvane::Popups::PopupsControllerData> _popupsData;
+    // The level templates the objects factory makes copies of.
+    std::vector<std::shared_ptr<Engine::GameObject>> _levelTemplates;
     std::vector<std::string> _bindingOrder;
     std::vector<std::string> _writtenSwitches;
 };

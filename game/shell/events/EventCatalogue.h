@@ -1,7 +1,8 @@
 #pragma once
 
-// The game's shared events, all ten holders.
+// The game's shared events, every holder.
 #include "game/shell/events/BattleEvents.h"
+#include "game/shell/events/BigBossEvents.h"
 #include "game/shell/events/BonusEvents.h"
 #include "game/shell/events/CollectablesEvents.h"
 #include "game/shell/events/GameEvents.h"

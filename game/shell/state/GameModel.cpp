@@ -21,6 +21,7 @@ void GameModel::Clear() {
     LevelAttempt = 0;
     MonstersCounter = 0;
     Power = 0.0f;
+    HasBossFlown = false;
 }
 
 void GameModel::Upgrade(UpgradeType type) {

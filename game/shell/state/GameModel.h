@@ -57,6 +57,9 @@ public:
     float HeroOffsetX = 0.0f;
     float HeroRotationOffset = 0.0f;
     Engine::Vector3 BossPosition{0.0f};
+    // Set by the boss flight once it has moved the boss in this level; cleared with the level.
+    // Until then BossPosition is stale (the last level's, or the origin) and nothing follows it.
+    bool HasBossFlown = false;
     Engine::Vector3 ChestPosition{0.0f};
     Engine::Vector3 CameraPosition{0.0f};
     // 0 at load, one more per restart (level-state controller).
@@ -76,7 +79,7 @@ public:
     bool IsGymLevel() const { return LevelType == Game::LevelType::Gym; }
     bool IsInterstitialsAvailable() const { return !_isNoAdsPurchased; }
 
-    // LevelAttempt, MonstersCounter and Power back to 0 (when a level is cleared).
+    // LevelAttempt, MonstersCounter and Power back to 0, HasBossFlown off (when a level is cleared).
     void Clear();
     int GetUpgradeLevel(UpgradeType type) const { return type == UpgradeType::Power ? PowerLevel : 0; }
     // PowerLevel + 1 for Power; saves for every type.

@@ -13,6 +13,12 @@
 #include "game/run/monsters/BossView.h"
 #include "game/run/monsters/MonsterMarkers.h"
 #include "game/run/monsters/MonstersFactory.h"
+#include "engine/spline/SplineStripRenderer.h"
+#include "game/run/level/ArenaViews.h"
+#include "game/run/level/RoadSegmentViews.h"
+#include "game/run/scenery/CityController.h"
+#include "game/run/scenery/ConfettiController.h"
+#include "game/run/scenery/EnvironmentController.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
@@ -98,16 +104,24 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 24);
+    ASSERT_EQ(order.size(), settingsCount + 41);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
     EXPECT_EQ(table, (std::vector<std::string>{
                          "Game.IABTestService", "Engine.Camera", "Corvane.Essence.IEventDispatcher", "Game.GameModel",
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
-                         "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService", "Game.RoadService", "Game.TouchUtil",
-                         "Game.IRewardsService", "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.BossView",
-                         "Game.CameraView", "Game.CanvasView", "Game.MonstersBadView", "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
+                         "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
+                         "Game.ObjectsFactory", "Game.RoadService",
+                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.LoadableSpriteViewsList",
+                         "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Game.CityView",
+                         "Game.FinishTrackView", "Game.LevelView", "Game.MainArenaView",
+                         Engine::TypeOf<Engine::SplineStripRenderer>().FullName(), "Game.RoadStartSegmentView",
+                         "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
+                         Engine::TypeOf<std::vector<MiddleArenaView*>>().FullName(),
+                         Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(), "Game.ConfettiController",
+                         "Game.CityController", "Game.EnvironmentController", "Corvane.Popups.PopupsControllerData",
+                         "Corvane.Popups.IPopupsManager",
                          Engine::TypeOf<FeatureServicesList>().FullName()}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
@@ -148,12 +162,18 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_EQ(context.GetInstance<Engine::Camera>().get(), view->Camera());
     EXPECT_EQ(context.GetInstance<Corvane::Essence::IEventDispatcher>().get(),
               static_cast<Corvane::Essence::IEventDispatcher*>(&context));
-    // The popups manager is the one controller bound so far: held by the root from start-up.
+    // The controllers bound so far, each held by the root from start-up: the scenery's, then the
+    // popups manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
-    ASSERT_EQ(controllers.size(), 1u);
-    EXPECT_EQ(&controllers[0]->ImplementationType(), &Engine::TypeOf<Corvane::Popups::PopupsController>());
-    EXPECT_TRUE(controllers[0]->IsLazy());
-    EXPECT_TRUE(controllers[0]->IsUnique());
+    ASSERT_EQ(controllers.size(), 4u);
+    EXPECT_EQ(&controllers[0]->ImplementationType(), &Engine::TypeOf<ConfettiController>());
+    EXPECT_EQ(&controllers[1]->ImplementationType(), &Engine::TypeOf<CityController>());
+    EXPECT_EQ(&controllers[2]->ImplementationType(), &Engine::TypeOf<EnvironmentController>());
+    EXPECT_EQ(&controllers[3]->ImplementationType(), &Engine::TypeOf<Corvane::Popups::PopupsController>());
+    for (const auto& controller : controllers) {
+        EXPECT_TRUE(controller->IsLazy());
+        EXPECT_TRUE(controller->IsUnique());
+    }
     EXPECT_THROW(context.GetInstance<Corvane::Popups::IPopupsManager>(), std::exception); // its holder has it
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// A bare context for the scenery controllers: the test makes its controllers, hangs them under
+// the root and initialises; events go out through the context as in the game.
+#include "engine/app/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "framework/context/ContextBase.h"
+
+#include <memory>
+
+namespace SceneryTest {
+
+class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
+public:
+    Context() { _isAutoInitialize = false; }
+    void Start(std::shared_ptr<Corvane::Essence::Controller> controller) {
+        RootController().AddController(std::move(controller));
+        Initialize();
+    }
+    Corvane::Essence::Controller& Root() { return RootController(); }
+
+protected:
+    void InstallBindings() override {}
+};
+
+// Counts an event as the controllers hear it.
+class EventProbe : public Corvane::Essence::Controller {
+public:
+    EventProbe(const Corvane::Essence::CorvaneEvent<>& event, int* count) : _count(count) {
+        AddListener(event, Corvane::Signals::Callback<>([this] { ++*_count; }));
+    }
+
+private:
+    int* _count;
+};
+
+} // namespace SceneryTest
