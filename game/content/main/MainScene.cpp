@@ -8,8 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/bullets/BulletContent.h"
-#include "game/content/monsters_templates/MonsterSceneObjects.h"
+#include "game/content/hero/HeroContent.h"
 #include "game/content/level/LevelContent.h"
+#include "game/content/monsters_templates/MonsterSceneObjects.h"
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
 #include "game/shell/context/GameContext.h"
@@ -81,6 +82,7 @@ void MainScene::Build(Engine::Scene& scene) {
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
     Content::LevelContent::Build(root->GetTransform());
+    HeroContent::Build(root->GetTransform(), CanvasName);
 }
 
 } // namespace Game

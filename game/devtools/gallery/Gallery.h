@@ -8,7 +8,7 @@ class AppRunner;
 
 namespace Game {
 
-// `critterhold --gallery NAME`: a developer's scene in place of the game. Known: "monsters".
+// `critterhold --gallery NAME`: a developer's scene in place of the game. Known: "monsters", "hero".
 // An unknown name fails the boot with an error naming the known ones.
 class Gallery {
 public:

@@ -10,6 +10,13 @@
 #include "framework/popups/PopupsControllerData.h"
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
+#include "engine/app/Application.h"
+#include "game/run/hero/DefaultCharacterController.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/hero/HeroView.h"
+#include "game/run/input/KeyboardController.h"
+#include "game/run/input/MouseController.h"
+#include "game/run/input/TouchController.h"
 #include "game/run/monsters/BossView.h"
 #include "game/run/monsters/MonsterMarkers.h"
 #include "game/run/monsters/MonstersFactory.h"
@@ -152,7 +159,12 @@ void GameContext::InstallBindings() {
     BindGameplayControllers();
     BindPopups();
     BindFeatures();
-    // The editor's mouse and keyboard controllers come with the touch input.
+    if (Engine::Application::IsEditor()) {
+        BindController<MouseController>();
+        Bound<MouseController>();
+        BindController<KeyboardController>();
+        Bound<KeyboardController>();
+    }
 }
 
 void GameContext::BindCamera() {
@@ -230,6 +242,8 @@ void GameContext::BindGameplayControllers() {
     Bound<CityView>();
     BindFromHierarchy<FinishTrackView>();
     Bound<FinishTrackView>();
+    BindFromHierarchy<HeroView>();
+    Bound<HeroView>();
     BindFromHierarchy<LevelView>();
     Bound<LevelView>();
     BindFromHierarchy<MainArenaView>();
@@ -260,6 +274,10 @@ void GameContext::BindGameplayControllers() {
     Bound<CityController>();
     BindController<EnvironmentController>();
     Bound<EnvironmentController>();
+    BindController<HeroController>();
+    Bound<HeroController>();
+    BindController<TouchController>();
+    Bound<TouchController>();
 }
 
 void GameContext::BindPopups() {
@@ -273,6 +291,9 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(std::make_shared<FeatureServicesList>());
     Bound<FeatureServicesList>();
+    // Stands in for the characters feature: the default character on the hero.
+    BindController<DefaultCharacterController>();
+    Bound<DefaultCharacterController>();
 }
 
 } // namespace Game

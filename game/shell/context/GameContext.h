@@ -37,14 +37,16 @@ class SettingsContainer;
 //                    IRewardsService (RewardsService), UpgradesService
 //     canvas         LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, CityView,
-//                    FinishTrackView, LevelView, MainArenaView, the road strip (SplineStripRenderer),
+//                    FinishTrackView, HeroView, LevelView, MainArenaView, the road strip (SplineStripRenderer),
 //                    RoadStartSegmentView, SunView, MonstersBadView; made when missing: SkinPlaceholderView,
 //                    LetterPlaceholderView; lists: MiddleArenaView, InfiniteRoadSegmentView (the
 //                    objects factory fills them from the "Arena/MiddleArena" and
 //                    "Road/InfiniteSegment" templates); controllers at start-up: ConfettiController,
-//                    CityController, EnvironmentController
+//                    CityController, EnvironmentController, HeroController, TouchController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController)
-//     features       the list of feature services
+//     features       the list of feature services; DefaultCharacterController (until the
+//                    characters feature puts the characters on the hero)
+//     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:
     // The no-cooldown switch in development builds.

@@ -4,6 +4,7 @@
 #include "game/shell/events/BattleEvents.h"
 #include "game/shell/events/BigBossEvents.h"
 #include "game/shell/events/BonusEvents.h"
+#include "game/shell/events/CharactersEvents.h"
 #include "game/shell/events/CollectablesEvents.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/GatesEvents.h"

@@ -20,8 +20,10 @@ public:
     float FastFightingDistance = 0.0f;
     float SwipeSpeedX = 0.0f;
     float MaxMoveOffsetX = 0.0f;
-    float RunningSpeedZ = 0.0f;
-    float RunningSpeedX = 0.0f;
+    // Distance per fixed step (no time factor): 0.15 runs 9 units/s at 60 steps a second.
+    float RunningSpeedZ = 0.15f;
+    // The largest lateral change per second.
+    float RunningSpeedX = 12.0f;
     float RunningLerpX = 0.0f;
     float KeyboardRunningSpeed = 0.0f;
     float GymArenaWinAccelerationDuration = 0.0f;
@@ -45,6 +47,11 @@ public:
         return FightPosition;
     }
     const std::vector<AnimationData>& Animations() const { return _animations; }
+    // The hero must move: a run or steering speed of 0 or less would leave him standing.
+    void Validate(Settings::SettingsCheck& check) const {
+        if (!(RunningSpeedZ > 0.0f)) check.Error("RunningSpeedZ", "must be above 0 (distance per fixed step)");
+        if (!(RunningSpeedX > 0.0f)) check.Error("RunningSpeedX", "must be above 0 (lateral units per second)");
+    }
     const std::vector<AnimationFadeData>& Transitions() const { return _transitions; }
 
     ENGINE_JSON_FIELDS(HeroSettings, FightPosition, BossFightPosition, FastFightingDistance, SwipeSpeedX, MaxMoveOffsetX,

@@ -79,6 +79,7 @@ SplinePosition MonstersSettings::GetCenterSquadPosition() const {
 }
 
 void MonstersSettings::Validate(Settings::SettingsCheck& check) const {
+    if (!(RunningSpeedZ > 0.0f)) check.Error("RunningSpeedZ", "must be above 0 (distance per fixed step)");
     if (_healthPoints.size() != 3) check.Error("_healthPoints", "must hold three values (Small, Medium, Large)");
     for (size_t i = 0; i < _healthPoints.size(); ++i) {
         if (!(_healthPoints[i] > 0.0f)) check.Error(Settings::SettingsReader::Index("_healthPoints", i), "must be above 0");

@@ -29,7 +29,8 @@ public:
     float ActivationSpeedMultiplier = 0.0f;
     float LocalSpeed = 0.0f;
     float OffsetLerp = 0.0f;
-    float RunningSpeedZ = 0.0f;
+    // Distance per fixed step, as the hero's (the enemy team runs with it).
+    float RunningSpeedZ = 0.15f;
     float MaxMoveOffsetX = 0.0f;
     float MaxHeroMoveOffsetX = 0.0f;
     float PositionSpacing = 0.0f;

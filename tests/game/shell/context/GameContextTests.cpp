@@ -14,6 +14,8 @@
 #include "game/run/monsters/MonsterMarkers.h"
 #include "game/run/monsters/MonstersFactory.h"
 #include "engine/spline/SplineStripRenderer.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/input/TouchController.h"
 #include "game/run/level/ArenaViews.h"
 #include "game/run/level/RoadSegmentViews.h"
 #include "game/run/scenery/CityController.h"
@@ -104,7 +106,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 41);
+    ASSERT_EQ(order.size(), settingsCount + 45);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -115,14 +117,15 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.ObjectsFactory", "Game.RoadService",
                          "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Game.CityView",
-                         "Game.FinishTrackView", "Game.LevelView", "Game.MainArenaView",
+                         "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
                          Engine::TypeOf<Engine::SplineStripRenderer>().FullName(), "Game.RoadStartSegmentView",
                          "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
                          Engine::TypeOf<std::vector<MiddleArenaView*>>().FullName(),
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(), "Game.ConfettiController",
-                         "Game.CityController", "Game.EnvironmentController", "Corvane.Popups.PopupsControllerData",
+                         "Game.CityController", "Game.EnvironmentController", "Game.HeroController",
+                         "Game.TouchController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager",
-                         Engine::TypeOf<FeatureServicesList>().FullName()}));
+                         Engine::TypeOf<FeatureServicesList>().FullName(), "Game.DefaultCharacterController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
@@ -162,14 +165,16 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_EQ(context.GetInstance<Engine::Camera>().get(), view->Camera());
     EXPECT_EQ(context.GetInstance<Corvane::Essence::IEventDispatcher>().get(),
               static_cast<Corvane::Essence::IEventDispatcher*>(&context));
-    // The controllers bound so far, each held by the root from start-up: the scenery's, then the
-    // popups manager.
+    // The controllers bound so far, each held by the root from start-up: the scenery's, the hero's,
+    // the popups manager, then the stand-in character.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
-    ASSERT_EQ(controllers.size(), 4u);
+    ASSERT_EQ(controllers.size(), 7u);
     EXPECT_EQ(&controllers[0]->ImplementationType(), &Engine::TypeOf<ConfettiController>());
     EXPECT_EQ(&controllers[1]->ImplementationType(), &Engine::TypeOf<CityController>());
     EXPECT_EQ(&controllers[2]->ImplementationType(), &Engine::TypeOf<EnvironmentController>());
-    EXPECT_EQ(&controllers[3]->ImplementationType(), &Engine::TypeOf<Corvane::Popups::PopupsController>());
+    EXPECT_EQ(&controllers[3]->ImplementationType(), &Engine::TypeOf<HeroController>());
+    EXPECT_EQ(&controllers[4]->ImplementationType(), &Engine::TypeOf<TouchController>());
+    EXPECT_EQ(&controllers[5]->ImplementationType(), &Engine::TypeOf<Corvane::Popups::PopupsController>());
     for (const auto& controller : controllers) {
         EXPECT_TRUE(controller->IsLazy());
         EXPECT_TRUE(controller->IsUnique());

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/shell/data/AnimationEnums.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class AnimationClip;
+class GameObject;
+} // namespace Engine
+
+namespace Game {
+
+// The default hero character, a boy built from primitives, and his eight clips.
+//
+// Hierarchy (the part paths the clips animate, relative to the character's root):
+//   <root>                       RigRenderer, ClipPlayer, CharacterView
+//     Model                      the pose pivot at the feet
+//       Model/Hips               the legs hang from it
+//         Model/Hips/LegL, LegR
+//         Model/Hips/Torso       the arms and the head sit on it
+//           .../Torso/Head       hair, and HatRoot where a hat goes
+//           .../Torso/ArmL, ArmR
+//             .../ArmR/GunPivot  the pivot a snapped gun turns; Gun (GunView, Small) and its Muzzle
+namespace HeroRig {
+
+// The clips the hero's table holds, in the order the gallery plays them.
+inline constexpr AnimationTrigger Clips[] = {AnimationTrigger::Idle,    AnimationTrigger::Running,
+                                             AnimationTrigger::Damage,  AnimationTrigger::Dying,
+                                             AnimationTrigger::Upgrade, AnimationTrigger::Winning,
+                                             AnimationTrigger::Happiness, AnimationTrigger::Posing};
+// The height of the top of his head above his feet.
+inline constexpr float Height = 1.75f;
+
+// "animations/Hero/<Trigger>": the content path HeroSettings names each clip by.
+std::string ClipPath(AnimationTrigger trigger);
+// Length in seconds: a run stride of 0.5 s, short hits, a longer win.
+float ClipLength(AnimationTrigger trigger);
+// One clip fitted to the rig; Idle, Running and Posing loop, Dying holds its last pose, the
+// others play once. Throws std::invalid_argument for a trigger the hero has no clip for.
+std::shared_ptr<Engine::AnimationClip> BuildClip(AnimationTrigger trigger);
+// Registers the eight clips at their content paths (before the settings load: HeroSettings
+// loads them by path).
+void RegisterClips();
+
+// Fills an empty, inactive root with the boy: parts, renderer, clip player, CharacterView and
+// the character gun with its muzzle.
+void BuildBoy(Engine::GameObject& root);
+
+} // namespace HeroRig
+
+} // namespace Game

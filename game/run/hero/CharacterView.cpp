@@ -1,0 +1,38 @@
+#include "game/run/hero/CharacterView.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
+#include "game/shell/utils/GunIK.h"
+
+namespace Game {
+
+CharacterView::CharacterView(const CharacterView& other)
+    : Behaviour<CharacterView>(other),
+      IGunSnap(other),
+      _clipPlayer(other._clipPlayer),
+      _renderer(other._renderer),
+      _hatRootTransform(other._hatRootTransform),
+      _gunIK(other._gunIK) {}
+
+void CharacterView::Awake() {
+    PropertyBlock.Clear();
+    if (Engine::Renderer* renderer = _renderer.Get()) renderer->GetPropertyBlock(PropertyBlock);
+}
+
+void CharacterView::SnapGun() {
+    if (GunIK* ik = _gunIK.Get()) ik->Snap();
+}
+
+void CharacterView::UnSnapGun() {
+    if (GunIK* ik = _gunIK.Get()) ik->UnSnap();
+}
+
+void CharacterView::OnCloned(const Engine::CloneMap& map) {
+    _clipPlayer = map.Remap(_clipPlayer);
+    _renderer = map.Remap(_renderer);
+    _hatRootTransform = map.Remap(_hatRootTransform);
+    _gunIK = map.Remap(_gunIK);
+}
+
+} // namespace Game
