@@ -30,7 +30,8 @@ void CameraBrain::ManualUpdate(float dt) {
     if (!live) return;
 
     if (live != _live.Get()) {
-        if (!_hasPose || DefaultBlend.IsCut()) {
+        _blend = live->UseCustomBlend ? live->CustomBlend : DefaultBlend;
+        if (!_hasPose || _blend.IsCut()) {
             _blending = false;
         } else {
             // A switch during a blend starts from where the blend had got to.
@@ -52,8 +53,8 @@ void CameraBrain::ManualUpdate(float dt) {
             outgoing->UpdateCameraState(dt);
             from = outgoing->State();
         }
-        pose = CameraPose::Blend(from, pose, DefaultBlend.Weight(_blendElapsed));
-        if (_blendElapsed >= DefaultBlend.Time) {
+        pose = CameraPose::Blend(from, pose, _blend.Weight(_blendElapsed));
+        if (_blendElapsed >= _blend.Time) {
             _blending = false;
             _from.Reset();
         }

@@ -24,6 +24,7 @@ enum class CameraUpdateMethod {
 class CameraBrain : public Behaviour<CameraBrain> {
 public:
     CameraUpdateMethod UpdateMethod = CameraUpdateMethod::LateUpdate;
+    // Used unless the camera switched to asks for its own (VirtualCamera::UseCustomBlend).
     CameraBlendDefinition DefaultBlend;
     bool IgnoreTimeScale = false;
     bool ApplyImpulses = true;
@@ -59,6 +60,7 @@ private:
     bool _hasPose = false;
     bool _blending = false;
     float _blendElapsed = 0.0f;
+    CameraBlendDefinition _blend; // the blend in progress
     struct Listener {
         int Id;
         std::function<void(CameraBrain&)> Call;

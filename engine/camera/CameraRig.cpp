@@ -70,9 +70,10 @@ void CameraRig::Remove(CameraBrain& brain) {
 }
 
 void CameraRig::StepBrains(bool fixedStep) {
-    // A copy: a brain's listeners may enable or disable brains.
-    std::vector<Handle<CameraBrain>> brains = _brains;
-    for (const auto& handle : brains) {
+    // A copy, since a brain's listeners may enable or disable brains; kept between steps so
+    // that once warm a step allocates nothing.
+    _stepping.assign(_brains.begin(), _brains.end());
+    for (const auto& handle : _stepping) {
         CameraBrain* brain = handle.Get();
         if (!brain || !brain->IsActiveAndEnabled()) continue;
         if ((brain->UpdateMethod == CameraUpdateMethod::FixedUpdate) != fixedStep) continue;

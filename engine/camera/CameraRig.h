@@ -57,6 +57,7 @@ private:
     };
     std::vector<CameraEntry> _cameras;
     std::vector<Handle<CameraBrain>> _brains;
+    std::vector<Handle<CameraBrain>> _stepping; // the brains of the step running
     std::vector<Impulse> _impulses;
     uint64_t _nextActivation = 1;
     std::mt19937 _random{20240611u};

@@ -21,7 +21,8 @@ float DampFactor(float damping, float dt) {
 VirtualCamera::VirtualCamera(const VirtualCamera& other)
     : Behaviour<VirtualCamera>(other), Priority(other.Priority), Follow(other.Follow), LookAt(other.LookAt),
       Body(other.Body), Aim(other.Aim), AimEulerOffset(other.AimEulerOffset), LookAtOffset(other.LookAtOffset),
-      FieldOfView(other.FieldOfView) {}
+      ScreenY(other.ScreenY), FieldOfView(other.FieldOfView), UseCustomBlend(other.UseCustomBlend),
+      CustomBlend(other.CustomBlend) {}
 
 CameraPose VirtualCamera::State() const {
     if (_hasState) return _state;
@@ -63,7 +64,13 @@ void VirtualCamera::UpdateCameraState(float dt) {
         Transform* target = LookAt.Get() ? LookAt.Get() : Follow.Get();
         if (target) {
             Vector3 direction = target->Position() + LookAtOffset - position;
-            if (glm::dot(direction, direction) > 1e-10f) rotation = Rotation::LookRotation(direction, Vectors::Up);
+            if (glm::dot(direction, direction) > 1e-10f) {
+                rotation = Rotation::LookRotation(direction, Vectors::Up);
+                // Pitch up by the angle that lowers the target from the centre to ScreenY.
+                const float halfHeight = std::tan(glm::radians(FieldOfView) * 0.5f);
+                const float lift = std::atan((0.5f - ScreenY) * 2.0f * halfHeight);
+                if (lift != 0.0f) rotation = rotation * Rotation::Euler(-glm::degrees(lift), 0.0f, 0.0f);
+            }
         }
         break;
     }

@@ -45,7 +45,13 @@ public:
     CameraAim Aim = CameraAim::None;
     Vector3 AimEulerOffset{0.0f};
     Vector3 LookAtOffset{0.0f};
+    // Where a LookAtTarget aim puts its target on the screen: the viewport height (0 bottom,
+    // 1 top). Below 0.5 the camera looks past the target, which then sits low in the picture.
+    float ScreenY = 0.5f;
     float FieldOfView = 60.0f;
+    // The blend a brain uses when it switches to this camera, in place of its default.
+    bool UseCustomBlend = false;
+    CameraBlendDefinition CustomBlend;
 
     VirtualCamera() = default;
     VirtualCamera(const VirtualCamera& other);

@@ -1,6 +1,7 @@
 #include "game/content/views/CameraView.h"
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -25,10 +26,18 @@ Engine::VirtualCamera* CameraView::GetCamera(GameCameraType type) const {
     return _cameras[static_cast<size_t>(index)].Get();
 }
 
-void CameraView::ChangeCamera(GameCameraType type) {
+bool CameraView::ChangeCamera(GameCameraType type) {
+    Engine::VirtualCamera* next = GetCamera(type);
+    if (!next) {
+        // Dropping the high priority with nothing to take it would leave the brain on whichever
+        // camera happens to win among the low ones.
+        Engine::Log::Warning("[CameraView] No camera for " + ToString(type) + "; the current camera stays.");
+        return false;
+    }
     if (Engine::VirtualCamera* current = _currentCamera.Get()) current->Priority = LowPriority;
-    _currentCamera = Engine::Handle<Engine::VirtualCamera>(GetCamera(type));
-    if (Engine::VirtualCamera* next = _currentCamera.Get()) next->Priority = HighPriority;
+    _currentCamera = Engine::Handle<Engine::VirtualCamera>(next);
+    next->Priority = HighPriority;
+    return true;
 }
 
 void CameraView::SetFollowOffset(const Engine::Vector3& offset) {

@@ -39,7 +39,8 @@ public:
     // The list entry at the type's value; null when the list has none there.
     Engine::VirtualCamera* GetCamera(GameCameraType type) const;
     // The current camera's priority to 0; the type's camera becomes current with priority 10.
-    void ChangeCamera(GameCameraType type);
+    // A type without a camera in the list keeps the current camera (a warning) and gives false.
+    bool ChangeCamera(GameCameraType type);
     // The follow offset of the Running camera (the others keep theirs).
     void SetFollowOffset(const Engine::Vector3& offset);
     // Remembers the real camera's lens and pose and every virtual camera's pose.

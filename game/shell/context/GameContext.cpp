@@ -1,5 +1,7 @@
 #include "game/shell/context/GameContext.h"
 
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/core/Log.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/Camera.h"
@@ -20,6 +22,9 @@
 #include "game/run/monsters/BossView.h"
 #include "game/run/monsters/MonsterMarkers.h"
 #include "game/run/monsters/MonstersFactory.h"
+#include "game/run/camera/CameraController.h"
+#include "game/run/feedback/EarthquakeController.h"
+#include "game/run/feedback/FeedbackController.h"
 #include "game/shell/ab/ABTestService.h"
 #include "game/shell/ab/ABTestServiceDebug.h"
 #include "game/shell/data/LoadableSprites.h"
@@ -60,6 +65,8 @@
 #include "game/shell/utils/BaseFeatureService.h"
 #include "game/shell/utils/CanvasUtil.h"
 #include "game/shell/utils/TouchUtil.h"
+#include "game/ui/vibration/EmptyVibrationManager.h"
+#include "game/ui/vibration/IVibrationManager.h"
 
 #include <stdexcept>
 
@@ -238,6 +245,11 @@ void GameContext::BindGameplayControllers() {
     Bound<ChestView>();
     BindFromHierarchy<ConfettiView>();
     Bound<ConfettiView>();
+    // The rig's brain blends the virtual cameras; its impulse source shakes them.
+    BindFromHierarchy<Engine::CameraBrain>();
+    Bound<Engine::CameraBrain>();
+    BindFromHierarchy<Engine::ImpulseSource>();
+    Bound<Engine::ImpulseSource>();
     BindFromHierarchy<CityView>();
     Bound<CityView>();
     BindFromHierarchy<FinishTrackView>();
@@ -268,12 +280,18 @@ void GameContext::BindGameplayControllers() {
                                              GetInstance<std::vector<MiddleArenaView*>>(),
                                              GetInstance<std::vector<InfiniteRoadSegmentView*>>());
 
+    BindController<Controllers::Gameplay::CameraController>();
+    Bound<Controllers::Gameplay::CameraController>();
     BindController<ConfettiController>();
     Bound<ConfettiController>();
     BindController<CityController>();
     Bound<CityController>();
+    BindController<Controllers::Gameplay::EarthquakeController>();
+    Bound<Controllers::Gameplay::EarthquakeController>();
     BindController<EnvironmentController>();
     Bound<EnvironmentController>();
+    BindController<Controllers::Gameplay::FeedbackController>();
+    Bound<Controllers::Gameplay::FeedbackController>();
     BindController<HeroController>();
     Bound<HeroController>();
     BindController<TouchController>();
@@ -294,6 +312,9 @@ void GameContext::BindFeatures() {
     // Stands in for the characters feature: the default character on the hero.
     BindController<DefaultCharacterController>();
     Bound<DefaultCharacterController>();
+    // In place of the vibration module, which binds the device's manager: nothing vibrates yet.
+    Bind<IVibrationManager, EmptyVibrationManager>();
+    Bound<IVibrationManager>();
 }
 
 } // namespace Game

@@ -38,13 +38,16 @@ class SettingsContainer;
 //     canvas         LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, CityView,
 //                    FinishTrackView, HeroView, LevelView, MainArenaView, the road strip (SplineStripRenderer),
-//                    RoadStartSegmentView, SunView, MonstersBadView; made when missing: SkinPlaceholderView,
+//                    RoadStartSegmentView, SunView, MonstersBadView, the rig's CameraBrain and ImpulseSource;
+//                    made when missing: SkinPlaceholderView,
 //                    LetterPlaceholderView; lists: MiddleArenaView, InfiniteRoadSegmentView (the
 //                    objects factory fills them from the "Arena/MiddleArena" and
-//                    "Road/InfiniteSegment" templates); controllers at start-up: ConfettiController,
-//                    CityController, EnvironmentController, HeroController, TouchController
+//                    "Road/InfiniteSegment" templates); controllers at start-up: CameraController,
+//                    ConfettiController, CityController, EarthquakeController, EnvironmentController,
+//                    FeedbackController, HeroController, TouchController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController)
-//     features       the list of feature services; DefaultCharacterController (until the
+//     features       the list of feature services; IVibrationManager (EmptyVibrationManager until the
+//                    vibration module binds the device's); DefaultCharacterController (until the
 //                    characters feature puts the characters on the hero)
 //     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {

@@ -125,6 +125,48 @@ TEST_F(CameraBrainTest, FollowsItsTargetWithAWritableOffset) {
     EXPECT_NEAR(glm::dot(forward, glm::normalize(Vector3(0, -5, 2))), 1.0f, 1e-4f);
 }
 
+TEST_F(CameraBrainTest, ACamerasOwnBlendOverridesTheDefaultWhenSwitchingToIt) {
+    runtime.RunFrame();
+    running->UseCustomBlend = true;
+    running->CustomBlend = {CameraBlendStyle::Linear, 0.5f};
+    idle->Priority = 0;
+    running->Priority = 10;
+    runtime.RunFrame();
+    EXPECT_NEAR(CameraPosition().x, 10.0f, 1e-4f); // half of the half-second blend
+    runtime.RunFrame();
+    EXPECT_NEAR(CameraPosition().x, 20.0f, 1e-4f);
+    EXPECT_FALSE(brain->IsBlending());
+
+    // Back to a camera without its own blend: the default second again.
+    running->Priority = 0;
+    idle->Priority = 10;
+    runtime.RunFrame();
+    EXPECT_NEAR(CameraPosition().x, 15.0f, 1e-4f);
+
+    running->CustomBlend = {CameraBlendStyle::Cut, 1.0f};
+    running->Priority = 20;
+    runtime.RunFrame();
+    EXPECT_NEAR(CameraPosition().x, 20.0f, 1e-4f);
+}
+
+TEST_F(CameraBrainTest, ScreenYPlacesTheLookAtTargetAtThatHeight) {
+    GameObject* pointer = GameObject::Create("Pointer");
+    pointer->GetTransform().SetPosition({0, 0, 10});
+    running->Follow = &pointer->GetTransform();
+    running->Body.FollowOffset = {0, 7, -9};
+    running->Aim = CameraAim::LookAtTarget;
+    running->Priority = 100;
+    brain->DefaultBlend = {CameraBlendStyle::Cut, 0.0f};
+    for (float screenY : {0.5f, 0.3f, 0.7f}) {
+        running->ScreenY = screenY;
+        runtime.RunFrame();
+        const Vector3 viewport = camera->WorldToViewportPoint(pointer->GetTransform().Position());
+        EXPECT_NEAR(viewport.x, 0.5f, 1e-4f) << screenY;
+        EXPECT_NEAR(viewport.y, screenY, 1e-4f) << screenY;
+        EXPECT_GT(viewport.z, 0.0f);
+    }
+}
+
 TEST_F(CameraBrainTest, DampingLagsAndStartsOverOnReactivation) {
     GameObject* pointer = GameObject::Create("Pointer");
     running->Follow = &pointer->GetTransform();
