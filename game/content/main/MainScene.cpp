@@ -3,11 +3,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/bullets/BulletContent.h"
 #include "game/content/hero/HeroContent.h"
 #include "game/content/level/LevelContent.h"
 #include "game/content/main/CameraRigContent.h"
 #include "game/content/monsters_templates/MonsterSceneObjects.h"
+#include "game/content/views/CanvasTapButton.h"
 #include "game/content/views/CanvasView.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/settings/SettingsContainer.h"
@@ -23,6 +26,14 @@ void BuildCanvas(Engine::Transform& parent) {
     auto* view = object->AddComponent<CanvasView>();
     view->_canvas = Engine::Handle<Engine::Canvas>(canvas);
     view->_rectTransform = Engine::Handle<Engine::RectTransform>(&canvas->GetRectTransform());
+    // The tap zone: an invisible full-screen target under every other element of the canvas.
+    Engine::GameObject* zone = Engine::GameObject::Create("TapZone", &object->GetTransform());
+    auto* image = zone->AddComponent<Engine::Image>();
+    image->SetColor(Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    Engine::RectTransform& rect = image->GetRectTransform();
+    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
+    rect.SetSizeDelta(Engine::Vector2(0.0f));
+    view->_button = Engine::Handle<CanvasTapButton>(zone->AddComponent<CanvasTapButton>());
 }
 
 } // namespace
