@@ -14,12 +14,13 @@
 #include "game/content/views/CanvasView.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/settings/SettingsContainer.h"
+#include "game/ui/popups/standin/StandInPopupView.h"
 
 namespace Game {
 
 namespace {
 
-void BuildCanvas(Engine::Transform& parent) {
+Engine::GameObject* BuildCanvas(Engine::Transform& parent) {
     Engine::GameObject* object = Engine::GameObject::Create(MainScene::CanvasName, &parent);
     auto* canvas = object->AddComponent<Engine::Canvas>();
     object->AddComponent<Engine::CanvasScaler>();
@@ -34,6 +35,15 @@ void BuildCanvas(Engine::Transform& parent) {
     rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
     rect.SetSizeDelta(Engine::Vector2(0.0f));
     view->_button = Engine::Handle<CanvasTapButton>(zone->AddComponent<CanvasTapButton>());
+    return object;
+}
+
+// The level popups' stand-ins, above everything else on the canvas.
+void BuildStandInPopups(Engine::Transform& canvas) {
+    StandInPopupView::Build<FailStandInPopupView>("FailPopup", canvas);
+    StandInPopupView::Build<MonstersUpgradeStandInPopupView>("MonstersUpgradePopup", canvas);
+    StandInPopupView::Build<ReviveStandInPopupView>("RevivePopup", canvas);
+    StandInPopupView::Build<WinStandInPopupView>("WinPopup", canvas);
 }
 
 } // namespace
@@ -44,11 +54,12 @@ void MainScene::Build(Engine::Scene& scene) {
     auto* context = root->AddComponent<GameContext>();
     context->_settingsContainer = Engine::Handle<SettingsContainer>(settings);
     CameraRigContent::Build(root->GetTransform());
-    BuildCanvas(root->GetTransform());
+    Engine::GameObject* canvas = BuildCanvas(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
     Content::LevelContent::Build(root->GetTransform());
     HeroContent::Build(root->GetTransform(), CanvasName);
+    BuildStandInPopups(canvas->GetTransform());
 }
 
 } // namespace Game
