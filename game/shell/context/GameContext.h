@@ -75,6 +75,8 @@ public:
     const std::vector<std::string>& BindingOrder() const { return _bindingOrder; }
     // The feature switches as written ("TournamentSettings.IsEnabled=false", ...), in order.
     const std::vector<std::string>& WrittenSwitches() const { return _writtenSwitches; }
+    // The controller tree, for tests and tools that look at what runs.
+    using ContextBase::RootController;
     // How the stand-in level popups are answered (by their buttons unless set); bound as it is.
     StandInPopupAnswers& PopupAnswers() { return *_standInPopupAnswers; }
 

@@ -10,6 +10,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/main/MainScene.h"
 #include "game/content/views/CameraView.h"
+#include "game/run/hero/HeroController.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/events/BattleEvents.h"
 #include "game/shell/events/GameEvents.h"
@@ -45,6 +46,13 @@ protected:
         context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
         for (int i = 0; i < 600 && !context->IsInitialized(); ++i) runtime.RunFrame();
         ASSERT_TRUE(context->IsInitialized());
+        // The game loads its first level by itself; the test takes over once it is in place, and
+        // plays the hero's part in place of the hero controller.
+        for (int i = 0; i < 600 && !log.Contains(Engine::LogType::Info, "[Level] Loaded"); ++i) runtime.RunFrame();
+        ASSERT_TRUE(log.Contains(Engine::LogType::Info, "[Level] Loaded"));
+        for (const auto& child : context->RootController().Children()) {
+            if (dynamic_cast<HeroController*>(child.get())) child->SetActive(false);
+        }
         model = context->GetInstance<GameModel>();
         view = context->GetGameObject().GetComponentInChildren<CameraView>();
         ASSERT_NE(view, nullptr);
@@ -71,8 +79,8 @@ std::string Shown(const CameraView& view) {
 
 } // namespace
 
-// Until the hero runs in "Main" the test plays his part: it writes what the hero controller
-// writes (distance per physics step, lateral offset, rotation) and the level pipeline's road.
+// The test plays the hero's part: it writes what the hero controller writes (distance per
+// physics step, lateral offset, rotation) and the level pipeline's road.
 TEST_F(CameraInMainTest, TheStatesFollowARegularLevelAndTheCameraStaysBehindTheRunner) {
     Engine::Spline spline(Engine::SplineType::Linear, 10,
                           {Engine::SplinePoint(Vector3(0.0f)), Engine::SplinePoint(Vector3(0.0f, 0.0f, 300.0f))});
