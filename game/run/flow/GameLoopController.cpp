@@ -37,6 +37,7 @@ GameLoopController::GameLoopController(std::shared_ptr<GameModel> model, std::sh
     AddListener(LevelEvents::Restart, this, &GameLoopController::OnRestart);
     AddListener(LevelEvents::Load, this, &GameLoopController::CancelWinSequence);
     AddListener(LevelEvents::Clear, this, &GameLoopController::CancelWinSequence);
+    AddListener(LevelEvents::Loaded, this, &GameLoopController::CancelWinSequence);
     AddListener(GameEvents::HeroDead, this, &GameLoopController::DispatchFailedEvent);
     AddListener(BattleEvents::Failed, this, &GameLoopController::OnBattleFailed);
     AddListener(BigBossEvents::BattleFailed, [this] { DispatchFailedEvent(FailType::BossFight); });

@@ -24,7 +24,8 @@ namespace Game {
 // and loads the next level once no popup is left.
 //
 // The win sequence belongs to the attempt it started in: a restart, a load or a clearing cancels
-// it, and while one runs (or the level is idle or completed) further win events are ignored.
+// it (as does the next Loaded), and while one runs or has run, or the level is idle or completed,
+// further win events are ignored.
 class GameLoopController : public Corvane::Essence::Controller {
 public:
     GameLoopController(std::shared_ptr<GameModel> model, std::shared_ptr<GameLoopSettings> settings,

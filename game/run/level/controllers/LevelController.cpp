@@ -119,6 +119,7 @@ void LevelController::LoadLevelFromEditor() {
     _levelData = nullptr;
     LevelView* view = _levelView.Get();
     if (Engine::SplineComponent* spline = view->Spline()) _roadService->SetSpline(*spline);
+    _model->SetDebugLevel(view->LevelID());
     _model->LevelType = view->LevelType();
     _model->SetMaxSquadSize(view->MaxSquadSize());
     _model->IsVexlingsMode = view->IsVexlingsMode();
