@@ -18,7 +18,7 @@ float CanvasView::ScaleFactor() const {
     return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 
-void CanvasView::Awake() {
+void CanvasView::Start() {
     if (CanvasTapButton* button = _button.Get()) button->Pressed.AddListener(this, &CanvasView::OnButtonPressed);
 }
 

@@ -41,7 +41,8 @@ public:
     // 1 without a canvas.
     float ScaleFactor() const;
 
-    void Awake() override;
+    // Wires the tap zone (set after the view is added, so at the start, not at the wake).
+    void Start() override;
     void OnDestroy() override;
     void OnCloned(const Engine::CloneMap& map) override;
 

@@ -27,7 +27,6 @@ public:
     Corvane::Essence::Controller& Root() { return RootController(); }
     // Bindings the controllers under test create through the container.
     std::function<void(Context&)> Bindings;
-    using ContextBase::BindController;
 
 protected:
     void InstallBindings() override {
