@@ -44,7 +44,7 @@ protected:
         settings->GridSize = grid;
         view = Engine::GameObject::Create("City")->AddComponent<CityView>();
         controller = std::make_shared<CityController>(*view, model, settings);
-        context->Start(controller);
+        context->Run(controller);
     }
     // The local (x, z) of every shown tile, in tile order, and how many are hidden.
     std::pair<std::vector<std::pair<float, float>>, int> Window() const {

@@ -124,7 +124,7 @@ TEST_F(ConfettiTest, TheControllerPlaysWhereTheBossWasBeatenAndHidesOnLoadAndRes
     auto controller = std::make_shared<ConfettiController>(*view, model, settings);
     int confetti = 0;
     context->Root().AddController(std::make_shared<SceneryTest::EventProbe>(GameEvents::Confetti, &confetti));
-    context->Start(controller);
+    context->Run(controller);
 
     context->DispatchEvent(GameEvents::BossBeaten);
     EXPECT_EQ(view->GetTransform().Position(), Engine::Vector3(4, 0, 50));

@@ -12,6 +12,7 @@
 #include "game/run/scenery/EnvironmentController.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/LevelEvents.h"
+#include "game/shell/startup/Preloader.h"
 #include "tests/game/run/scenery/SceneryTestContext.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ protected:
 
         controller = std::make_shared<EnvironmentController>(*start, *main, middles, *strip, model, settings, levels);
         context->Root().AddController(std::make_shared<AppliedProbe>(&applied));
-        context->Start(controller);
+        context->Run(controller);
     }
     // Which look the scene wears now, by the sky's name ("SkyR2" gives "R2").
     std::string Worn() const {
@@ -136,6 +137,18 @@ TEST_F(EnvironmentControllerTest, EachLoadWearsTheLookOfItsTypeAndIndex) {
         context->DispatchEvent(LevelEvents::Loaded);
         EXPECT_EQ(Worn(), c.Look);
     }
+}
+
+TEST_F(EnvironmentControllerTest, TheEndOfTheStartUpDressesTheFirstLevel) {
+    model->LevelType = LevelType::Regular;
+    levels->Index = 4;
+    Preloader::Completed.Invoke();
+    EXPECT_EQ(Worn(), "R1");
+    // Disposed with its context, the controller no longer hears the static signal.
+    controller->Dispose();
+    levels->Index = 0;
+    Preloader::Completed.Invoke();
+    EXPECT_EQ(Worn(), "R1");
 }
 
 TEST_F(EnvironmentControllerTest, AppliedLooksAreAnnouncedAndTheDebugChoiceStaysWithinThePresets) {

@@ -12,7 +12,7 @@ namespace SceneryTest {
 class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
 public:
     Context() { _isAutoInitialize = false; }
-    void Start(std::shared_ptr<Corvane::Essence::Controller> controller) {
+    void Run(std::shared_ptr<Corvane::Essence::Controller> controller) {
         RootController().AddController(std::move(controller));
         Initialize();
     }
