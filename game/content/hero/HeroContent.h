@@ -18,7 +18,7 @@ public:
     // The template path the default character's file names (settings/characters/Boy.json).
     static constexpr const char* BoyTemplatePath = "Assets/Resources/Characters/Boy.prefab";
     static constexpr float CapsuleRadius = 0.35f;
-    static constexpr float CapsuleHeight = 1.8f;
+    static constexpr float CapsuleHeight = 1.9f;
 
     // The clips and the default character's template.
     static void RegisterAssets();

@@ -32,7 +32,7 @@ inline constexpr AnimationTrigger Clips[] = {AnimationTrigger::Idle,    Animatio
                                              AnimationTrigger::Upgrade, AnimationTrigger::Winning,
                                              AnimationTrigger::Happiness, AnimationTrigger::Posing};
 // The height of the top of his head above his feet.
-inline constexpr float Height = 1.75f;
+inline constexpr float Height = 1.95f;
 
 // "animations/Hero/<Trigger>": the content path HeroSettings names each clip by.
 std::string ClipPath(AnimationTrigger trigger);

@@ -57,6 +57,7 @@ HeroController::HeroController(HeroView& view, std::shared_ptr<GameModel> model,
                                std::shared_ptr<RoadService> road, std::shared_ptr<TouchUtil> touch,
                                std::shared_ptr<ShootSettings> shootSettings)
     : _view(view),
+      _viewHandle(&view),
       _model(std::move(model)),
       _settings(std::move(settings)),
       _road(std::move(road)),
@@ -94,7 +95,9 @@ HeroController::HeroController(HeroView& view, std::shared_ptr<GameModel> model,
     _view.Triggered.AddListener(this, &HeroController::OnTriggered);
 }
 
-void HeroController::OnDispose() { _view.Triggered.RemoveListener(this, &HeroController::OnTriggered); }
+void HeroController::OnDispose() {
+    if (HeroView* view = _viewHandle.Get()) view->Triggered.RemoveListener(this, &HeroController::OnTriggered);
+}
 
 // ---- fixed-step motion ----
 

@@ -105,6 +105,8 @@ private:
     Engine::Routine SwipeCoroutine();
 
     HeroView& _view;
+    // Tells whether the view still lives when the controller is disposed (at teardown it may not).
+    Engine::Handle<HeroView> _viewHandle;
     std::shared_ptr<GameModel> _model;
     std::shared_ptr<HeroSettings> _settings;
     std::shared_ptr<RoadService> _road;

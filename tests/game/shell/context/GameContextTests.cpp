@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -305,4 +306,16 @@ TEST_F(GameContextTest, WithoutAnActiveCameraViewTheInitialisationStops) {
     EXPECT_FALSE(context.IsInitialized());
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Can't find component Game.CameraView with a camera in hierarchy."));
     Engine::Log::ResetErrorCount();
+}
+
+TEST_F(GameContextTest, TheEditorBindsTheMouseAndTheKeyboardLast) {
+    Engine::Application::SetIsEditor(true);
+    GameContext& context = Build();
+    RunUntilInitialized(context);
+    const std::vector<std::string>& order = context.BindingOrder();
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], "Game.MouseController");
+    EXPECT_EQ(order.back(), "Game.KeyboardController");
+    // A click is one finger, not two: the mouse controller turned the engine's own off.
+    EXPECT_FALSE(Engine::InputSystem::Current().SimulateTouchWithMouse);
 }
