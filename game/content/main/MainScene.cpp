@@ -57,8 +57,8 @@ void MainScene::Build(Engine::Scene& scene) {
     Engine::GameObject* canvas = BuildCanvas(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
-    Content::LevelContent::Build(root->GetTransform());
     HeroContent::Build(root->GetTransform(), CanvasName);
+    Content::LevelContent::Build(root->GetTransform());
     BuildStandInPopups(canvas->GetTransform());
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/context/GameContext.h"
 
+#include "engine/app/Application.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/core/Log.h"
@@ -363,12 +364,12 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(std::make_shared<FeatureServicesList>());
     Bound<FeatureServicesList>();
-    // Stands in for the characters feature: the default character on the hero.
-    BindController<DefaultCharacterController>();
-    Bound<DefaultCharacterController>();
     // In place of the vibration module, which binds the device's manager: nothing vibrates yet.
     Bind<IVibrationManager, EmptyVibrationManager>();
     Bound<IVibrationManager>();
+    // Stands in for the characters feature: the default character on the hero.
+    BindController<DefaultCharacterController>();
+    Bound<DefaultCharacterController>();
     // In place of the infrastructure module: simulated ads, and the asset loader without the
     // HUD's overlay.
     Bind<IRewardedVideoService, EmptyRewardedVideoService>();

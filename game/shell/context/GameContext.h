@@ -52,9 +52,9 @@ class SettingsContainer;
 //     popups         PopupsControllerData, IPopupsManager (PopupsController); the stand-in level
 //                    popups' views, StandInPopupAnswers, and the popups "Fail", "MonstersUpgrade",
 //                    "Revive" and "Win" (stand-ins until the level popups land)
-//     features       the list of feature services; DefaultCharacterController (until the
-//                    characters feature puts the characters on the hero); IVibrationManager
-//                    (EmptyVibrationManager until the vibration module binds the device's); in place
+//     features       the list of feature services; IVibrationManager (EmptyVibrationManager
+//                    until the vibration module binds the device's); DefaultCharacterController
+//                    (until the characters feature puts the characters on the hero); in place
 //                    of the infrastructure module: IRewardedVideoService and IInterstitialService
 //                    (the simulated ones), ILoaderView (none yet) and IAssetsLoader
 //                    (AssetsLoadController)

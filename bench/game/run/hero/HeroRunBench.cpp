@@ -1,14 +1,18 @@
 // The hero running a whole 400-unit road headless, as in play: the default character with his
 // clips, a finger swiping across the screen through the engine's input queue (touch controller,
 // swipe steering), the fixed-step motion along a curved road. One iteration is one level's run,
-// about 44 s of played time at 60 frames a second. Measured against the same world standing idle
-// for the same number of frames in the same run.
+// about 44 s of played time at 60 frames a second. The camera films it: the game's camera rig
+// with its brain, the camera controller moving the pointer behind the hero, and the shake and
+// haptics controllers listening. Measured against the same world standing idle for the same
+// number of frames in the same run.
 //
 // Reported: wall time over played time, that share against the budget of 1/300 (a whole level
 // must take under 1/300 of its played time), and heap allocations per frame while running (after
 // the start of the run, through the shared allocation counter).
 #include "bench/common/SameRunTimes.h"
 #include "engine/app/Runtime.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/resources/Resources.h"
@@ -18,11 +22,17 @@
 #include "engine/time/Time.h"
 #include "framework/context/ContextBase.h"
 #include "game/content/hero/HeroContent.h"
+#include "game/content/main/CameraRigContent.h"
+#include "game/content/views/CameraView.h"
+#include "game/run/camera/CameraController.h"
+#include "game/run/feedback/EarthquakeController.h"
+#include "game/run/feedback/FeedbackController.h"
 #include "game/run/hero/DefaultCharacterController.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/input/TouchController.h"
 #include "game/shell/events/EventCatalogue.h"
 #include "game/shell/settings/SettingsContainer.h"
+#include "game/ui/vibration/EmptyVibrationManager.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
@@ -54,6 +64,16 @@ protected:
         BindInstance<GameModel>(Model);
         BindInstance<RoadService>(Road);
         Bind<TouchUtil>();
+        // The camera rig and the controllers that film and shake it.
+        CameraView& view = *GetGameObject().GetComponentInChildren<CameraView>();
+        BindInstance<Engine::Camera>(*view.Camera());
+        BindInstance<CameraView>(view);
+        BindFromHierarchy<Engine::CameraBrain>();
+        BindFromHierarchy<Engine::ImpulseSource>();
+        Bind<IVibrationManager, EmptyVibrationManager>();
+        BindController<Controllers::Gameplay::CameraController>();
+        BindController<Controllers::Gameplay::EarthquakeController>();
+        BindController<Controllers::Gameplay::FeedbackController>();
         BindController<HeroController>();
         BindController<TouchController>();
         BindController<DefaultCharacterController>();
@@ -91,6 +111,7 @@ struct World {
         auto* settings = root->AddComponent<SettingsContainer>();
         settings->Load();
         HeroContent::Build(root->GetTransform(), "");
+        CameraRigContent::Build(root->GetTransform());
         Context = root->AddComponent<BenchContext>();
         Context->Settings = settings;
         root->SetActive(true);

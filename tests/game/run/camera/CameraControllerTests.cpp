@@ -247,11 +247,13 @@ TEST_F(CameraControllerTest, TheFollowOffsetSettlesOnTheGrowthTargetOnBossLevels
     for (int i = 0; i < 200; ++i) controller->FixedUpdate();
     ExpectNear(controller->FollowOffset(), {0.0f, 7.75f, -10.0f}, 1e-3f);
 
-    // A share above 1 jumps to the target in one step.
-    settings->FollowLerpSpeed = 6.0f;
-    Dispatch(MonsterEvents::Growth, 1.0f);
-    controller->FixedUpdate();
-    ExpectNear(controller->FollowOffset(), settings->FollowMaxOffset);
+    // A share of 1, or above (clamped), jumps to the target in one step.
+    for (float share : {1.0f, 6.0f}) {
+        settings->FollowLerpSpeed = share;
+        Dispatch(MonsterEvents::Growth, share == 1.0f ? 1.0f : 0.0f);
+        controller->FixedUpdate();
+        ExpectNear(controller->FollowOffset(), share == 1.0f ? settings->FollowMaxOffset : settings->FollowMinOffset);
+    }
 
     // A reset puts it back on the minimum, and other level types never grow it.
     model->LevelType = LevelType::Regular;

@@ -6,6 +6,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/spline/SplineStripRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "framework/popups/PopupsController.h"
@@ -157,8 +158,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
                          "Game.MonstersUpgradeStandInPopupController", "Game.ReviveStandInPopupController",
                          "Game.WinStandInPopupController",
-                         Engine::TypeOf<FeatureServicesList>().FullName(), "Game.DefaultCharacterController",
-                         "Game.IVibrationManager", "Game.IRewardedVideoService", "Game.IInterstitialService",
+                         Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
+                         "Game.DefaultCharacterController", "Game.IRewardedVideoService", "Game.IInterstitialService",
                          "Game.ILoaderView", "Game.IAssetsLoader"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
