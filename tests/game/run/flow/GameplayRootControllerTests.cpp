@@ -12,9 +12,10 @@
 using namespace Game;
 using namespace Game::Events;
 
-namespace {
+// Named (not anonymous): the registry's declarations of the spies must be visible to the container.
+namespace GameplayRootSpies {
 
-std::vector<std::string>* Journal = nullptr;
+inline std::vector<std::string>* Journal = nullptr;
 
 // A level-type controller that writes its hooks into the journal.
 template <int N>
@@ -39,6 +40,12 @@ REFLECT_TYPE(Chest, Corvane::Essence::Controller);
 REFLECT_TYPE(FinishTrack, Corvane::Essence::Controller);
 REFLECT_TYPE(GymMonsters, Corvane::Essence::Controller);
 REFLECT_TYPE(Unbound, Corvane::Essence::Controller);
+
+} // namespace GameplayRootSpies
+
+namespace {
+
+using namespace GameplayRootSpies;
 
 // The game's table with spies in place of the run's controllers.
 class SpyRoot : public GameplayRootController {
