@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/spline/SplineComponent.h"
+#include "game/run/flow/GameplayRootController.h"
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
 #include "game/shell/events/BattleEvents.h"
@@ -195,6 +196,45 @@ TEST_F(LevelControllerTest, GymLevelsShowTheStadiumUntilTheNextClearing) {
     EXPECT_TRUE(scene.mainArena->_stadium->ActiveSelf());
     Load(LevelType::Regular);
     EXPECT_FALSE(scene.mainArena->_stadium->ActiveSelf());
+}
+
+} // namespace
+
+// The gym set names a controller whose module is not bound (the squad avatars' root). Named
+// namespace: the registry's declarations must be emitted for the container to look at.
+namespace LevelControllerGym {
+class AvatarsRootStandIn : public Corvane::Essence::Controller {};
+REFLECT_TYPE(AvatarsRootStandIn, Corvane::Essence::Controller);
+} // namespace LevelControllerGym
+
+namespace {
+
+using LevelControllerGym::AvatarsRootStandIn;
+
+class GymRoot : public GameplayRootController {
+public:
+    using GameplayRootController::GameplayRootController;
+
+protected:
+    void RegisterControllers() override { RegisterController<AvatarsRootStandIn>({LevelType::Gym}); }
+};
+
+TEST(LevelControllerGym, AGymLevelWithAnUnboundSetControllerStillLoads) {
+    LevelTest::Scene scene;
+    Engine::LogCapture log;
+    auto loader = std::make_shared<LevelTest::FakeLoader>(&scene.journal);
+    scene.context->Add(std::make_shared<LevelController>(*scene.levelView, scene.obstacles, scene.model, scene.levels,
+                                                         scene.settings->Get<MonstersSettings>(), scene.monsters, *scene.skin,
+                                                         *scene.letter, scene.factory, scene.road, loader, *scene.mainArena));
+    scene.context->Add(std::make_shared<GymRoot>(scene.model));
+    scene.context->Initialize();
+    scene.levels->Type = LevelType::Gym;
+    scene.context->DispatchEvent(LevelEvents::Load);
+    scene.runtime.RunFrames(10);
+    ASSERT_FALSE(scene.journal.empty());
+    EXPECT_EQ(scene.journal.back(), "Loaded");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "AvatarsRootStandIn"));
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
 }
 
 } // namespace
