@@ -1,6 +1,8 @@
 #include "game/content/views/CanvasView.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/content/views/CanvasTapButton.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Game {
@@ -16,9 +18,31 @@ float CanvasView::ScaleFactor() const {
     return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 
+void CanvasView::Start() {
+    if (CanvasTapButton* button = _button.Get()) button->Pressed.AddListener(this, &CanvasView::OnButtonPressed);
+}
+
+void CanvasView::OnDestroy() {
+    if (CanvasTapButton* button = _button.Get()) button->Pressed.RemoveListener(this, &CanvasView::OnButtonPressed);
+}
+
+void CanvasView::ShowButton() {
+    if (CanvasTapButton* button = _button.Get()) button->GetGameObject().SetActive(true);
+}
+
+void CanvasView::HideButton() {
+    if (CanvasTapButton* button = _button.Get()) button->GetGameObject().SetActive(false);
+}
+
+bool CanvasView::IsButtonShown() const {
+    const CanvasTapButton* button = _button.Get();
+    return button && button->GetGameObject().ActiveSelf();
+}
+
 void CanvasView::OnCloned(const Engine::CloneMap& map) {
     _canvas = map.Remap(_canvas);
     _rectTransform = map.Remap(_rectTransform);
+    _button = map.Remap(_button);
 }
 
 } // namespace Game

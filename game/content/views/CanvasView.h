@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "framework/events/Signal.h"
 
 namespace Engine {
 class Camera;
@@ -11,17 +12,28 @@ class RectTransform;
 
 namespace Game {
 
+class CanvasTapButton;
+
 // The game's main interface canvas, as the world-to-interface conversions see it: its own
 // rectangle (the size delta is the canvas size in canvas units), the camera it renders with and
-// its current scale factor. None of them changes anything.
+// its current scale factor. It also holds the full-screen tap zone that starts a run: a press
+// on it fires Pressed while the zone is shown.
 class CanvasView : public Engine::Behaviour<CanvasView> {
 public:
     // Set when the scene is built.
     Engine::Handle<Engine::Canvas> _canvas;
     Engine::Handle<Engine::RectTransform> _rectTransform;
+    Engine::Handle<CanvasTapButton> _button;
 
     CanvasView() = default;
     CanvasView(const CanvasView&) = default;
+
+    Corvane::Signals::Signal<> Pressed;
+
+    // Activate or deactivate the tap zone's object.
+    void ShowButton();
+    void HideButton();
+    bool IsButtonShown() const;
 
     Engine::RectTransform* RectTransform() const { return _rectTransform.Get(); }
     // The world camera the canvas renders with; null for an overlay canvas.
@@ -29,7 +41,13 @@ public:
     // 1 without a canvas.
     float ScaleFactor() const;
 
+    // Wires the tap zone (set after the view is added, so at the start, not at the wake).
+    void Start() override;
+    void OnDestroy() override;
     void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    void OnButtonPressed() { Pressed.Invoke(); }
 };
 
 } // namespace Game

@@ -13,10 +13,24 @@
 #include "framework/popups/PopupsControllerData.h"
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
-#include "game/run/camera/CameraController.h"
-#include "game/run/feedback/EarthquakeController.h"
-#include "game/run/feedback/FeedbackController.h"
+#include "engine/app/Application.h"
+#include "game/monetization/ads/EmptyInterstitialService.h"
+#include "game/monetization/ads/EmptyRewardedVideoService.h"
+#include "game/run/flow/GameLoopController.h"
+#include "game/run/flow/GameplayRootController.h"
+#include "game/run/flow/LevelStateController.h"
+#include "game/run/gates/HealGateView.h"
 #include "game/run/hero/DefaultCharacterController.h"
+#include "game/run/level/controllers/HealGateController.h"
+#include "game/run/level/controllers/LevelController.h"
+#include "game/run/level/controllers/MainArenaController.h"
+#include "game/run/level/controllers/ObstaclesController.h"
+#include "game/run/obstacles/ObstacleView.h"
+#include "game/shell/data/PopupType.h"
+#include "game/shell/services/loading/AssetsLoadController.h"
+#include "game/shell/services/loading/NoLoaderView.h"
+#include "game/ui/hud/CanvasController.h"
+#include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HeroView.h"
 #include "game/run/input/KeyboardController.h"
@@ -25,6 +39,9 @@
 #include "game/run/monsters/BossView.h"
 #include "game/run/monsters/MonsterMarkers.h"
 #include "game/run/monsters/MonstersFactory.h"
+#include "game/run/camera/CameraController.h"
+#include "game/run/feedback/EarthquakeController.h"
+#include "game/run/feedback/FeedbackController.h"
 #include "game/shell/ab/ABTestService.h"
 #include "game/shell/ab/ABTestServiceDebug.h"
 #include "game/shell/data/LoadableSprites.h"
@@ -230,6 +247,8 @@ void GameContext::BindServices() {
 }
 
 void GameContext::BindCanvasControllers() {
+    BindController<CanvasController>();
+    Bound<CanvasController>();
     Bind<LoadableSpriteViewsList>();
     Bound<LoadableSpriteViewsList>();
 }
@@ -272,8 +291,12 @@ void GameContext::BindGameplayControllers() {
     SafeBindFromHierarchy<SkinPlaceholderView>();
     SafeBindFromHierarchy<LetterPlaceholderView>();
 
+    BindListFromHierarchy<HealGateView>();
+    Bound<std::vector<HealGateView*>>();
     BindListFromHierarchy<MiddleArenaView>();
     Bound<std::vector<MiddleArenaView*>>();
+    BindListFromHierarchy<ObstacleView>();
+    Bound<std::vector<ObstacleView*>>();
     BindListFromHierarchy<InfiniteRoadSegmentView>();
     Bound<std::vector<InfiniteRoadSegmentView*>>();
     _levelTemplates = RegisterLevelTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
@@ -292,8 +315,22 @@ void GameContext::BindGameplayControllers() {
     Bound<EnvironmentController>();
     BindController<Controllers::Gameplay::FeedbackController>();
     Bound<Controllers::Gameplay::FeedbackController>();
+    BindController<GameLoopController>();
+    Bound<GameLoopController>();
+    BindController<GameplayRootController>();
+    Bound<GameplayRootController>();
+    BindController<HealGateController>();
+    Bound<HealGateController>();
     BindController<HeroController>();
     Bound<HeroController>();
+    BindController<LevelController>();
+    Bound<LevelController>();
+    BindController<LevelStateController>();
+    Bound<LevelStateController>();
+    BindController<MainArenaController>();
+    Bound<MainArenaController>();
+    BindController<ObstaclesController>();
+    Bound<ObstaclesController>();
     BindController<TouchController>();
     Bound<TouchController>();
 }
@@ -301,9 +338,27 @@ void GameContext::BindGameplayControllers() {
 void GameContext::BindPopups() {
     Bind<Corvane::Popups::PopupsControllerData>();
     Bound<Corvane::Popups::PopupsControllerData>();
-    BindController<Corvane::Popups::IPopupsManager, Corvane::Popups::PopupsController>();
+    // Held by the root, and handed to every controller that shows popups (the game loop).
+    BindController<Corvane::Popups::IPopupsManager, Corvane::Popups::PopupsController>().ForAnyHolders();
     Bound<Corvane::Popups::IPopupsManager>();
     _popupsData = GetInstance<Corvane::Popups::PopupsControllerData>();
+
+    // The level popups stand in for the real ones until those land; headless runs and tests
+    // answer them through StandInPopupAnswers.
+    BindFromHierarchy<FailStandInPopupView>();
+    Bound<FailStandInPopupView>();
+    BindFromHierarchy<MonstersUpgradeStandInPopupView>();
+    Bound<MonstersUpgradeStandInPopupView>();
+    BindFromHierarchy<ReviveStandInPopupView>();
+    Bound<ReviveStandInPopupView>();
+    BindFromHierarchy<WinStandInPopupView>();
+    Bound<WinStandInPopupView>();
+    BindInstance(_standInPopupAnswers);
+    Bound<StandInPopupAnswers>();
+    RegisterPopup<FailStandInPopupController>(PopupType::Fail);
+    RegisterPopup<MonstersUpgradeStandInPopupController>(PopupType::MonstersUpgrade);
+    RegisterPopup<ReviveStandInPopupController>(PopupType::Revive);
+    RegisterPopup<WinStandInPopupController>(PopupType::Win);
 }
 
 void GameContext::BindFeatures() {
@@ -315,6 +370,16 @@ void GameContext::BindFeatures() {
     // Stands in for the characters feature: the default character on the hero.
     BindController<DefaultCharacterController>();
     Bound<DefaultCharacterController>();
+    // In place of the infrastructure module: simulated ads, and the asset loader without the
+    // HUD's overlay.
+    Bind<IRewardedVideoService, EmptyRewardedVideoService>();
+    Bound<IRewardedVideoService>();
+    Bind<IInterstitialService, EmptyInterstitialService>();
+    Bound<IInterstitialService>();
+    Bind<ILoaderView, NoLoaderView>();
+    Bound<ILoaderView>();
+    BindController<IAssetsLoader, AssetsLoadController>().ForAnyHolders();
+    Bound<IAssetsLoader>();
 }
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "framework/popups/PopupsControllerData.h"
 #include "framework/context/ContextBase.h"
+#include "game/ui/popups/standin/StandInPopupAnswers.h"
 
 #include <memory>
 #include <string>
@@ -32,23 +33,31 @@ class SettingsContainer;
 //     IEventDispatcher (this context); GameModel; MonstersStateModel; PlayerStateData (the
 //     GameModel); IIAPService (EmptyIAPService until a store is in the scene)
 //     services       ILevelsService (Advanced/DefaultLevelsService by LevelsSettings),
-//                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory
-//                    (under the level root), RoadService, TouchUtil, IRewardsService (RewardsService),
-//                    UpgradesService
-//     canvas         LoadableSpriteViewsList
+//                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory (under
+//                    the level root), RoadService, TouchUtil,
+//                    IRewardsService (RewardsService), UpgradesService
+//     canvas         CanvasController (the tap zone), LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
 //                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
 //                    LevelView, MainArenaView, the road strip (SplineStripRenderer),
 //                    RoadStartSegmentView, SunView, MonstersBadView; made when missing:
-//                    SkinPlaceholderView, LetterPlaceholderView; lists: MiddleArenaView,
-//                    InfiniteRoadSegmentView (the objects factory fills them from the "Arena/MiddleArena"
-//                    and "Road/InfiniteSegment" templates); controllers at start-up: CameraController,
-//                    ConfettiController, CityController, EarthquakeController, EnvironmentController,
-//                    FeedbackController, HeroController, TouchController
-//     popups         PopupsControllerData, IPopupsManager (PopupsController)
-//     features       the list of feature services; IVibrationManager (EmptyVibrationManager until the
-//                    vibration module binds the device's); DefaultCharacterController (until the
-//                    characters feature puts the characters on the hero)
+//                    SkinPlaceholderView, LetterPlaceholderView; lists: HealGateView,
+//                    MiddleArenaView, ObstacleView, InfiniteRoadSegmentView (the objects factory
+//                    fills the last two from the "Arena/MiddleArena" and "Road/InfiniteSegment"
+//                    templates); controllers at start-up: CameraController, ConfettiController,
+//                    CityController, EarthquakeController, EnvironmentController, FeedbackController,
+//                    GameLoopController, GameplayRootController, HealGateController, HeroController,
+//                    LevelController, LevelStateController, MainArenaController,
+//                    ObstaclesController, TouchController
+//     popups         PopupsControllerData, IPopupsManager (PopupsController); the stand-in level
+//                    popups' views, StandInPopupAnswers, and the popups "Fail", "MonstersUpgrade",
+//                    "Revive" and "Win" (stand-ins until the level popups land)
+//     features       the list of feature services; IVibrationManager (EmptyVibrationManager
+//                    until the vibration module binds the device's); DefaultCharacterController
+//                    (until the characters feature puts the characters on the hero); in place
+//                    of the infrastructure module: IRewardedVideoService and IInterstitialService
+//                    (the simulated ones), ILoaderView (none yet) and IAssetsLoader
+//                    (AssetsLoadController)
 //     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:
@@ -66,6 +75,10 @@ public:
     const std::vector<std::string>& BindingOrder() const { return _bindingOrder; }
     // The feature switches as written ("TournamentSettings.IsEnabled=false", ...), in order.
     const std::vector<std::string>& WrittenSwitches() const { return _writtenSwitches; }
+    // The controller tree, for tests and tools that look at what runs.
+    using ContextBase::RootController;
+    // How the stand-in level popups are answered (by their buttons unless set); bound as it is.
+    StandInPopupAnswers& PopupAnswers() { return *_standInPopupAnswers; }
 
 protected:
     void OnStart() override;
@@ -117,6 +130,7 @@ private:
     std::vector<std::shared_ptr<Engine::GameObject>> _levelTemplates;
     std::vector<std::string> _bindingOrder;
     std::vector<std::string> _writtenSwitches;
+    std::shared_ptr<StandInPopupAnswers> _standInPopupAnswers = std::make_shared<StandInPopupAnswers>();
 };
 REFLECT_TYPE(GameContext, Corvane::Essence::ContextBase);
 

@@ -12,4 +12,7 @@ GAME_ENUM(RewardedVideoTrigger, (Unknown, 0), (CharacterSkinUnlock, 1), (ChestRo
           (ReviveOnTrack, 13), (SkinForVideo, 14), (SkinTeasing, 15), (SkinUnlock, 16), (SkipMission, 17),
           (SkipMissionCooldown, 18), (UpgradeBeforeBattle, 19), (Bonus, 20), (TournamentGemsDoubled, 21));
 
+// The interstitial placements; the member's name is the placement text.
+GAME_ENUM(InterstitialPlacementType, (LevelComplete, 0), (LevelFailed, 1), (ChestRoom, 2));
+
 } // namespace Game

@@ -117,6 +117,9 @@ struct LevelData {
     std::string Name;
     bool IsTutorial = false;
     int ID = 0;
+    // Not authored: set at the settings load when the level's file could not be read whole, so
+    // it is never played (the first regular level stands in).
+    bool IsBroken = false;
     // The squad limit of the level (the model clamps it to 2..3).
     int MaxSquadSize = 3;
     Engine::Spline Spline;

@@ -2,6 +2,7 @@
 
 #include "framework/container/DIContainer.h"
 #include "framework/context/ContextBase.h"
+#include "game/shell/settings/BrokenLevels.h"
 #include "game/shell/settings/GameSettingsCatalogue.h"
 
 namespace Game {
@@ -16,6 +17,7 @@ void SettingsContainer::Load(const Settings::ISettingsSource& source, const Sett
     // No objects at all when the source could not be read: there is nothing to check across.
     if (&catalogue == &GameSettingsCatalogue() && objects.size() == catalogue.Entries().size())
         CheckGameSettings(objects, report);
+    if (&catalogue == &GameSettingsCatalogue()) Settings::SetAsideBrokenLevels(objects, source, report);
     report.Log();
     if (report.HasErrors()) throw Settings::SettingsError(std::move(report));
     _settings = std::move(objects);

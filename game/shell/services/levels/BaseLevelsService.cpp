@@ -1,5 +1,6 @@
 #include "game/shell/services/levels/BaseLevelsService.h"
 
+#include "engine/core/Log.h"
 #include "framework/container/CorvaneException.h"
 #include "game/shell/settings/gameplay/LevelsSettings.h"
 
@@ -29,7 +30,17 @@ const LevelsBundle* BaseLevelsService::GetBundle(LevelType type) const {
 const LevelData& BaseLevelsService::GetLevelData(int level) const {
     const LevelType type = GetLevelType(level);
     if (const LevelsBundle* bundle = GetBundle(type); bundle && !bundle->Empty()) {
-        return *bundle->GetLevel(GetLevelIndex(level, type));
+        const LevelData& data = *bundle->GetLevel(GetLevelIndex(level, type));
+        if (!data.IsBroken) return data;
+        // Its file was reported at the settings load; the first regular level is played instead.
+        const LevelData* first = _regularLevelsBundle.GetLevel(0);
+        if (first && !first->IsBroken) {
+            Engine::Log::Error("[LevelsService] Level " + std::to_string(level) + " (" + ToString(type) +
+                               ") could not be read; the first regular level is played in its place.");
+            return *first;
+        }
+        throw Corvane::DataTypes::CorvaneException(*this, "No level to play for level " + std::to_string(level) + " (" +
+                                                              ToString(type) + "): the first regular level is broken.");
     }
     // A type without levels (or without a bundle): the first regular level stands in.
     if (const LevelData* first = _regularLevelsBundle.GetLevel(0)) return *first;

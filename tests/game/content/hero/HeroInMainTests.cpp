@@ -55,6 +55,10 @@ protected:
         context = root->GetComponent<GameContext>();
         for (int i = 0; i < 600 && !context->IsInitialized(); ++i) runtime.RunFrame();
         ASSERT_TRUE(context->IsInitialized());
+        // The game reports the player state and loads its first level by itself; the test's road
+        // is laid once that level is in.
+        for (int i = 0; i < 600 && !log.Contains(Engine::LogType::Info, "[Level] Loaded"); ++i) runtime.RunFrame();
+        ASSERT_TRUE(log.Contains(Engine::LogType::Info, "[Level] Loaded"));
         view = context->GetInstance<HeroView>().get();
         model = context->GetInstance<GameModel>();
         ASSERT_NE(view, nullptr);
@@ -101,7 +105,7 @@ TEST_F(HeroInMain, TheHeroObjectAndItsOverlaysAreInMain) {
 }
 
 TEST_F(HeroInMain, TheDefaultCharacterRunsTheRoadWithHisClipsAndASwipeMovesHim) {
-    context->DispatchEvent(GameEvents::PlayerStateLoaded);
+    // The character was put on at the game's own GameEvents.PlayerStateLoaded.
     CharacterView* character = view->CharacterView.Get();
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(&character->GetTransform().Parent()->GetGameObject(), &view->GetGameObject());

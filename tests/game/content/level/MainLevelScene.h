@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/spline/SplineComponent.h"
+#include "framework/context/Controller.h"
 #include "game/content/main/MainScene.h"
 #include "game/run/level/ArenaViews.h"
 #include "game/run/level/LevelView.h"
@@ -40,6 +41,23 @@ inline Game::LevelData ReadLevel(const std::string& name) {
     return level;
 }
 
+// Hears the first LevelEvents.Loaded of the game's own start-up.
+class LoadedProbe : public Corvane::Essence::Controller {
+public:
+    explicit LoadedProbe(bool* loaded) {
+        AddListener(Game::Events::LevelEvents::Loaded, Corvane::Signals::Callback<>([loaded] { *loaded = true; }));
+    }
+};
+
+inline void WaitForTheFirstLevel(Game::GameContext& context) {
+    bool loaded = false;
+    auto probe = std::make_shared<LoadedProbe>(&loaded);
+    context.RootController().AddController(probe);
+    for (int i = 0; i < 600 && !loaded; ++i) Engine::Runtime::Current().RunFrame();
+    context.RootController().RemoveController(*probe, true);
+    if (!loaded) throw std::runtime_error("the first level did not load");
+}
+
 // Needs a running Engine::Runtime. The data folder is a fresh one under dataDir.
 inline Game::GameContext& Build(const std::filesystem::path& dataDir, const std::string& levelName = "Sample") {
     Game::App::ResetForTests();
@@ -54,6 +72,8 @@ inline Game::GameContext& Build(const std::filesystem::path& dataDir, const std:
     auto& context = *root->GetComponent<Game::GameContext>();
     for (int i = 0; i < 600 && !context.IsInitialized(); ++i) Engine::Runtime::Current().RunFrame();
     if (!context.IsInitialized()) throw std::runtime_error("the game context did not initialise");
+    // The game loads its first level by itself; the named level is laid over it once it is in.
+    WaitForTheFirstLevel(context);
 
     const Game::LevelData level = ReadLevel(levelName);
     auto* levelView = root->GetComponentInChildren<Game::LevelView>(true);

@@ -68,7 +68,8 @@ TEST_F(MainLevelSceneTest, TheArenaEndsTheGeneratedRoadAndTheSceneryDressesTheLe
     InfiniteRoadSegmentView* block = factory->Instantiate<InfiniteRoadSegmentView>();
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(block->GetTransform().Parent()->GetGameObject().Name(), "Finisher");
-    EXPECT_EQ(context.GetInstance<std::vector<InfiniteRoadSegmentView*>>()->size(), 1u);
+    // Beside the 15 blocks of the first level's finisher road, which the level controller laid.
+    EXPECT_EQ(context.GetInstance<std::vector<InfiniteRoadSegmentView*>>()->size(), 16u);
     MiddleArenaView* middle = factory->Instantiate<MiddleArenaView>();
     ASSERT_NE(middle, nullptr);
     EXPECT_EQ(middle->_winEffects.size(), 2u);

@@ -16,6 +16,23 @@
 #include "game/run/monsters/MonsterMarkers.h"
 #include "game/run/monsters/MonstersFactory.h"
 #include "engine/spline/SplineStripRenderer.h"
+#include "game/monetization/ads/EmptyInterstitialService.h"
+#include "game/monetization/ads/EmptyRewardedVideoService.h"
+#include "game/run/flow/GameLoopController.h"
+#include "game/run/flow/GameplayRootController.h"
+#include "game/run/flow/LevelStateController.h"
+#include "game/run/gates/HealGateView.h"
+#include "game/run/hero/DefaultCharacterController.h"
+#include "game/run/level/controllers/HealGateController.h"
+#include "game/run/level/controllers/LevelController.h"
+#include "game/run/level/controllers/MainArenaController.h"
+#include "game/run/level/controllers/ObstaclesController.h"
+#include "game/run/obstacles/ObstacleView.h"
+#include "game/shell/services/loading/AssetsLoadController.h"
+#include "game/ui/hud/CanvasController.h"
+#include "game/ui/popups/standin/StandInPopups.h"
+#include "game/run/hero/HeroController.h"
+#include "game/run/input/TouchController.h"
 #include "game/run/level/ArenaViews.h"
 #include "game/run/level/RoadSegmentViews.h"
 #include "game/run/scenery/CityController.h"
@@ -24,12 +41,6 @@
 #include "game/run/camera/CameraController.h"
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
-#include "game/run/hero/DefaultCharacterController.h"
-#include "game/run/hero/HeroController.h"
-#include "game/run/input/TouchController.h"
-#include "game/run/monsters/BossView.h"
-#include "game/run/monsters/MonsterMarkers.h"
-#include "game/run/monsters/MonstersFactory.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
@@ -119,7 +130,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 51);
+    ASSERT_EQ(order.size(), settingsCount + 74);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -127,20 +138,32 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.IABTestService", "Engine.Camera", "Corvane.Essence.IEventDispatcher", "Game.GameModel",
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
-                         "Game.ObjectsFactory", "Game.RoadService", "Game.TouchUtil", "Game.IRewardsService",
-                         "Game.UpgradesService", "Game.LoadableSpriteViewsList", "Game.BossView", "Game.CameraView",
-                         "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
-                         "Engine.ImpulseSource", "Game.CityView", "Game.FinishTrackView", "Game.HeroView", "Game.LevelView",
-                         "Game.MainArenaView", Engine::TypeOf<Engine::SplineStripRenderer>().FullName(),
-                         "Game.RoadStartSegmentView", "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView",
-                         "Game.LetterPlaceholderView", Engine::TypeOf<std::vector<MiddleArenaView*>>().FullName(),
+                         "Game.ObjectsFactory", "Game.RoadService",
+                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.CanvasController",
+                         "Game.LoadableSpriteViewsList",
+                         "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
+                         "Engine.ImpulseSource", "Game.CityView",
+                         "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
+                         Engine::TypeOf<Engine::SplineStripRenderer>().FullName(), "Game.RoadStartSegmentView",
+                         "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
+                         Engine::TypeOf<std::vector<HealGateView*>>().FullName(),
+                         Engine::TypeOf<std::vector<MiddleArenaView*>>().FullName(),
+                         Engine::TypeOf<std::vector<ObstacleView*>>().FullName(),
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
                          "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
                          "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
-                         "Game.Controllers.Gameplay.FeedbackController", "Game.HeroController", "Game.TouchController",
-                         "Corvane.Popups.PopupsControllerData", "Corvane.Popups.IPopupsManager",
+                         "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
+                         "Game.GameplayRootController", "Game.HealGateController", "Game.HeroController",
+                         "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
+                         "Game.ObstaclesController", "Game.TouchController", "Corvane.Popups.PopupsControllerData",
+                         "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
+                         "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
+                         "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
+                         "Game.MonstersUpgradeStandInPopupController", "Game.ReviveStandInPopupController",
+                         "Game.WinStandInPopupController",
                          Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
-                         "Game.DefaultCharacterController"}));
+                         "Game.DefaultCharacterController", "Game.IRewardedVideoService", "Game.IInterstitialService",
+                         "Game.ILoaderView", "Game.IAssetsLoader"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
@@ -180,26 +203,52 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_EQ(context.GetInstance<Engine::Camera>().get(), view->Camera());
     EXPECT_EQ(context.GetInstance<Corvane::Essence::IEventDispatcher>().get(),
               static_cast<Corvane::Essence::IEventDispatcher*>(&context));
-    // The controllers bound so far, each held by the root from start-up, in the order of their bindings.
+    // The controllers bound so far, in table order: created by the root at start-up and held by it
+    // alone, but for the popups manager and the asset loader, which it shares with the controllers
+    // that use them; the popups are created by the manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
-    const std::vector<const Engine::Type*> expected{&Engine::TypeOf<Controllers::Gameplay::CameraController>(),
+    const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
+                                                    &Engine::TypeOf<Controllers::Gameplay::CameraController>(),
                                                     &Engine::TypeOf<ConfettiController>(),
                                                     &Engine::TypeOf<CityController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::EarthquakeController>(),
                                                     &Engine::TypeOf<EnvironmentController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::FeedbackController>(),
+                                                    &Engine::TypeOf<GameLoopController>(),
+                                                    &Engine::TypeOf<GameplayRootController>(),
+                                                    &Engine::TypeOf<HealGateController>(),
                                                     &Engine::TypeOf<HeroController>(),
+                                                    &Engine::TypeOf<LevelController>(),
+                                                    &Engine::TypeOf<LevelStateController>(),
+                                                    &Engine::TypeOf<MainArenaController>(),
+                                                    &Engine::TypeOf<ObstaclesController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
-                                                    &Engine::TypeOf<DefaultCharacterController>()};
+                                                    &Engine::TypeOf<FailStandInPopupController>(),
+                                                    &Engine::TypeOf<MonstersUpgradeStandInPopupController>(),
+                                                    &Engine::TypeOf<ReviveStandInPopupController>(),
+                                                    &Engine::TypeOf<WinStandInPopupController>(),
+                                                    &Engine::TypeOf<DefaultCharacterController>(),
+                                                    &Engine::TypeOf<AssetsLoadController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(&controllers[i]->ImplementationType(), expected[i]) << i;
-        EXPECT_TRUE(controllers[i]->IsLazy()) << i;
-        EXPECT_TRUE(controllers[i]->IsUnique()) << i;
+        const Engine::Type* type = expected[i];
+        const bool isPopup = type->IsSubclassOf(Engine::TypeOf<Corvane::Popups::AbstractPopupController>());
+        const bool isShared = type == &Engine::TypeOf<Corvane::Popups::PopupsController>() ||
+                              type == &Engine::TypeOf<AssetsLoadController>();
+        EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
+        EXPECT_EQ(controllers[i]->IsLazy(), !isPopup) << i;
+        EXPECT_EQ(controllers[i]->IsUnique(), !isShared) << i;
     }
     EXPECT_NE(dynamic_cast<EmptyVibrationManager*>(context.GetInstance<IVibrationManager>().get()), nullptr);
-    EXPECT_THROW(context.GetInstance<Corvane::Popups::IPopupsManager>(), std::exception); // its holder has it
+    // The root's popups manager is the one the game loop shows its popups through.
+    auto popups = context.GetInstance<Corvane::Popups::IPopupsManager>();
+    ASSERT_NE(popups, nullptr);
+    bool isRootChild = false;
+    for (const auto& child : context.RootController().Children()) isRootChild |= dynamic_cast<Corvane::Popups::IPopupsManager*>(child.get()) == popups.get();
+    EXPECT_TRUE(isRootChild);
+    EXPECT_NE(dynamic_cast<EmptyRewardedVideoService*>(context.GetInstance<IRewardedVideoService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<EmptyInterstitialService*>(context.GetInstance<IInterstitialService>().get()), nullptr);
 }
 
 TEST_F(GameContextTest, AdvancedLoopSettingChoosesTheAdvancedService) {

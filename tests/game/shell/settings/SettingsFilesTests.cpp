@@ -31,6 +31,13 @@ struct SettingsFilesTest : ::testing::Test {
         std::filesystem::create_directories(Content);
         std::filesystem::copy(std::filesystem::path(CRITTERHOLD_SOURCE_CONTENT_DIR) / "settings", Content / "settings",
                               std::filesystem::copy_options::recursive);
+        // The built levels the level lists name (not their sources).
+        std::filesystem::create_directories(Content / "levels");
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CRITTERHOLD_SOURCE_CONTENT_DIR) / "levels")) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") {
+                std::filesystem::copy_file(entry.path(), Content / "levels" / entry.path().filename());
+            }
+        }
     }
     void TearDown() override { std::filesystem::remove_all(Content); }
 

@@ -31,16 +31,22 @@ std::shared_ptr<T> LoadText(const std::string& text, Game::Settings::SettingsRep
 
 namespace SettingsTest {
 
-// Every file of the authored content's settings folder, in memory, so that a test can change one.
+// Every file of the authored content's settings folder and the built level files the level
+// lists name, in memory, so that a test can change one.
 inline Game::Settings::MemorySettingsSource AuthoredSettings() {
     Game::Settings::MemorySettingsSource source;
     const std::filesystem::path content = CRITTERHOLD_SOURCE_CONTENT_DIR;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / "settings")) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
+    auto add = [&](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        source.Set(std::filesystem::relative(entry.path(), content).generic_string(), text.str());
+        source.Set(std::filesystem::relative(path, content).generic_string(), text.str());
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / "settings")) {
+        if (entry.is_regular_file()) add(entry.path());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(content / "levels")) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") add(entry.path());
     }
     return source;
 }

@@ -1,0 +1,145 @@
+// The whole game headless: "Main" as the game builds it, from start-up to the first level's
+// arena, driven only by a tap on the screen.
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/popups/IPopupsManager.h"
+#include "game/content/main/MainScene.h"
+#include "game/shell/context/GameContext.h"
+#include "game/shell/events/BattleEvents.h"
+#include "game/shell/events/GameEvents.h"
+#include "game/shell/events/LevelEvents.h"
+#include "game/shell/startup/App.h"
+#include "game/shell/state/GameModel.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace Game;
+using namespace Game::Events;
+
+namespace {
+
+class LevelFlowInMainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App::ResetForTests();
+        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
+        dataDir = std::filesystem::temp_directory_path() / ("critterhold_flow_main_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Engine::PlayerPrefs::SetDataDirectory(dataDir);
+        Engine::Screen::SetSize(540, 960);
+        runtime.SetFrameDelta(1.0 / 60.0);
+        MainScene::Build(Engine::SceneManager::GetActiveScene());
+        context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
+        Engine::UiSystem::Current().SetInputSource(nullptr);
+    }
+    void TearDown() override {
+        App::ResetForTests();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // Runs frames until the line was logged; false after `maxFrames`.
+    bool RunUntilLogged(const std::string& line, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (log.Contains(Engine::LogType::Info, line)) return true;
+            runtime.RunFrame();
+        }
+        return log.Contains(Engine::LogType::Info, line);
+    }
+    // The "[Level] ..." lines, in order.
+    std::vector<std::string> LevelLines() const {
+        std::vector<std::string> lines;
+        for (const auto& entry : log.Entries())
+            if (entry.Type == Engine::LogType::Info && entry.Message.rfind("[Level] ", 0) == 0) lines.push_back(entry.Message);
+        return lines;
+    }
+    void TapScreen() {
+        auto& input = Engine::InputSystem::Current();
+        input.QueueMouseButton(0, true, {270.0f, 480.0f});
+        runtime.RunFrame();
+        input.QueueMouseButton(0, false, {270.0f, 480.0f});
+        runtime.RunFrame();
+    }
+
+    std::filesystem::path dataDir;
+    Engine::Runtime runtime;
+    Engine::LogCapture log;
+    GameContext* context = nullptr;
+};
+
+TEST_F(LevelFlowInMainTest, StartUpLoadsTheFirstLevelATapStartsItAndTheHeroReachesTheArena) {
+    ASSERT_TRUE(RunUntilLogged("[GameContext] Initialized", 600));
+    ASSERT_TRUE(RunUntilLogged("[Level] Loaded", 300));
+    EXPECT_EQ(LevelLines(), (std::vector<std::string>{"[Level] Load 1 Regular \"Level_1\"", "[Level] Loaded"}));
+    auto model = context->GetInstance<GameModel>();
+    EXPECT_EQ(model->LevelState, LevelState::Idle);
+    EXPECT_EQ(model->HeroState, HeroState::Idle);
+    EXPECT_EQ(model->ActiveArenasData.size(), 1u);
+    // Nothing starts by itself.
+    runtime.RunFrames(60);
+    EXPECT_EQ(model->LevelState, LevelState::Idle);
+
+    TapScreen();
+    ASSERT_TRUE(RunUntilLogged("[Level] Started", 2));
+    EXPECT_EQ(model->LevelState, LevelState::Gameplay);
+    // A second tap during the run starts nothing more.
+    TapScreen();
+
+    // 80 units of road at the hero's 9 units a second.
+    ASSERT_TRUE(RunUntilLogged("[Level] ArenaReached", 20 * 60)) << model->HeroDistance;
+    EXPECT_EQ(LevelLines(), (std::vector<std::string>{"[Level] Load 1 Regular \"Level_1\"", "[Level] Loaded", "[Level] Started",
+                                                      "[Level] ArenaReached"}));
+    EXPECT_GT(model->HeroDistance, 70.0f);
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
+}
+
+TEST_F(LevelFlowInMainTest, AWonLevelShowsTheWinPopupWhoseClaimLoadsTheNextLevel) {
+    context->PopupAnswers().AcceptAll();
+    ASSERT_TRUE(RunUntilLogged("[Level] Loaded", 900));
+    TapScreen();
+    ASSERT_TRUE(RunUntilLogged("[Level] Started", 2));
+    auto model = context->GetInstance<GameModel>();
+    const int64_t gems = model->GemsBalance;
+    model->GemsCounter = 12; // gems picked up on the way
+    // The battle and its win come with the squad; here they are dispatched as the battle would.
+    context->DispatchEvent(BattleEvents::Started);
+    context->DispatchEvent(BattleEvents::RunBattleWin);
+    ASSERT_TRUE(RunUntilLogged("[Level] Completed", 10 * 60));
+    ASSERT_TRUE(RunUntilLogged("[Level] Next", 60));
+    ASSERT_TRUE(RunUntilLogged("[Level] Load 2 Regular \"Level_1\"", 60));
+    ASSERT_TRUE(RunUntilLogged("[Level] Loaded", 1));
+    EXPECT_GE(model->GemsBalance, gems + 12); // paid through the claim, times the multiplier
+    EXPECT_EQ(model->LevelNumber(), 1);
+    EXPECT_TRUE(context->GetInstance<Corvane::Popups::IPopupsManager>()->IsEmpty());
+}
+
+TEST_F(LevelFlowInMainTest, ADeathOffersTheReviveAndAWatchedVideoRevives) {
+    context->PopupAnswers().AcceptAll();
+    ASSERT_TRUE(RunUntilLogged("[Level] Loaded", 900));
+    TapScreen();
+    auto model = context->GetInstance<GameModel>();
+    runtime.RunFrames(30);
+    context->DispatchEvent(GameEvents::HeroDead, FailType::Saw);
+    ASSERT_TRUE(RunUntilLogged("[Level] Failed Saw", 5 * 60));
+    EXPECT_EQ(model->LevelState, LevelState::FailedOnTrack);
+    // The simulated video runs for 10 ms, then the popup revives the run.
+    runtime.RunFrames(10);
+    EXPECT_EQ(model->LevelState, LevelState::Gameplay);
+    EXPECT_EQ(model->LevelAttempt, 1);
+    EXPECT_TRUE(context->GetInstance<Corvane::Popups::IPopupsManager>()->IsEmpty());
+}
+
+} // namespace
