@@ -87,7 +87,8 @@ Engine::Routine MonsterGalleryScene::BuildRoutine(Engine::Handle<MonsterGalleryS
 
     Engine::GameObject* grid = Engine::GameObject::Create("Grid", &self->GetTransform());
     auto* bad = Engine::GameObject::Create("GalleryMonsters", &grid->GetTransform())->AddComponent<MonstersBadView>();
-    self->_factory = std::make_unique<MonstersFactory>(*bad, monsters, projectiles, orbs);
+    auto* level = Engine::GameObject::Create("GalleryLevel", &grid->GetTransform())->AddComponent<LevelView>();
+    self->_factory = std::make_unique<MonstersFactory>(*level, *bad, monsters, projectiles, orbs);
     for (const auto& design : designs) {
         for (MonsterSize size : Sizes) {
             Engine::GameObject* cell =

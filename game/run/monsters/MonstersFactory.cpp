@@ -1,5 +1,6 @@
 #include "game/run/monsters/MonstersFactory.h"
 
+
 #include "engine/scene/GameObject.h"
 #include "game/run/monsters/MonsterEvolutionView.h"
 #include "game/run/pools/CombatLayers.h"
@@ -54,14 +55,14 @@ void RequireEffects(MonsterType type, const char* what, std::initializer_list<co
 
 } // namespace
 
-MonstersFactory::MonstersFactory(MonstersBadView& badView, std::shared_ptr<MonstersSettings> monstersSettings,
+MonstersFactory::MonstersFactory(LevelView& levelView, MonstersBadView& badView, std::shared_ptr<MonstersSettings> monstersSettings,
                                  std::shared_ptr<ProjectilesSettings> projectilesSettings,
                                  std::shared_ptr<OrbsSettings> orbsSettings)
     : _layerBad(&badView.GetTransform()),
       _monstersSettings(std::move(monstersSettings)),
       _projectilesSettings(std::move(projectilesSettings)),
       _orbsSettings(std::move(orbsSettings)) {
-    Engine::GameObject* good = Engine::GameObject::Create(GoodLayerName, badView.GetTransform().Parent());
+    Engine::GameObject* good = Engine::GameObject::Create(GoodLayerName, &levelView.GetTransform());
     _layer = Engine::Handle<Engine::Transform>(&good->GetTransform());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Object.h"
+#include "game/run/level/LevelView.h"
 #include "game/run/monsters/MonsterMarkers.h"
 #include "game/shell/data/MonsterEnums.h"
 #include "game/shell/settings/monsters/MonstersSettings.h"
@@ -31,8 +32,8 @@ class MonstersFactory {
 public:
     static constexpr const char* GoodLayerName = "MonstersGood";
 
-    // The good root, "MonstersGood", is made beside the bad root.
-    MonstersFactory(MonstersBadView& badView, std::shared_ptr<MonstersSettings> monstersSettings,
+    // The good root, "MonstersGood", is made under the level view, so the squad moves with the level.
+    MonstersFactory(LevelView& levelView, MonstersBadView& badView, std::shared_ptr<MonstersSettings> monstersSettings,
                     std::shared_ptr<ProjectilesSettings> projectilesSettings, std::shared_ptr<OrbsSettings> orbsSettings);
 
     // A new monster of the type for the side, with a new model of the type. The design list must

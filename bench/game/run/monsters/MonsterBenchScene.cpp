@@ -64,7 +64,8 @@ MonsterBenchScene::MonsterBenchScene(Engine::Runtime& runtime, size_t designs) {
 
     Engine::GameObject* monstersRoot = Engine::GameObject::Create("Monsters", &_root->GetTransform());
     auto* bad = Engine::GameObject::Create("MonstersBad", &monstersRoot->GetTransform())->AddComponent<Game::MonstersBadView>();
-    _factory = std::make_unique<Game::MonstersFactory>(*bad, _monsters, projectiles, orbs);
+    auto* level = Engine::GameObject::Create("Level", &monstersRoot->GetTransform())->AddComponent<Game::LevelView>();
+    _factory = std::make_unique<Game::MonstersFactory>(*level, *bad, _monsters, projectiles, orbs);
 }
 
 size_t MonsterBenchScene::MonsterObjects() const {

@@ -68,7 +68,8 @@ protected:
         RegisterMonsterTemplates(a.Designs, *a.Monsters, *a.Projectiles, *a.Orbs);
         Engine::GameObject* root = Engine::GameObject::Create("Monsters");
         bad = Engine::GameObject::Create("Bad", &root->GetTransform())->AddComponent<MonstersBadView>();
-        factory = std::make_unique<MonstersFactory>(*bad, a.Monsters, a.Projectiles, a.Orbs);
+        auto* level = Engine::GameObject::Create("Level", &root->GetTransform())->AddComponent<LevelView>();
+        factory = std::make_unique<MonstersFactory>(*level, *bad, a.Monsters, a.Projectiles, a.Orbs);
         auto* holder = Engine::GameObject::Create("Loader")->AddComponent<Holder>();
         for (ILoadableAsset* asset : a.Monsters->GetMonsterData(GetParam()).GetLoadableAssets()) holder->Hold(*asset);
         runtime.RunFrames(3);

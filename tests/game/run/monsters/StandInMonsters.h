@@ -147,7 +147,8 @@ protected:
         host = Engine::GameObject::Create("Host");
         Engine::GameObject* monstersRoot = Engine::GameObject::Create("Monsters");
         bad = Engine::GameObject::Create("MonstersBad", &monstersRoot->GetTransform())->AddComponent<MonstersBadView>();
-        factory = std::make_unique<MonstersFactory>(*bad, monsters, projectiles, orbs);
+        auto* level = Engine::GameObject::Create("Level", &monstersRoot->GetTransform())->AddComponent<LevelView>();
+        factory = std::make_unique<MonstersFactory>(*level, *bad, monsters, projectiles, orbs);
     }
     // Registers the stand-ins, loads the design and builds the monster.
     MonsterView& Build(MonsterType type, MonsterCategory category) {

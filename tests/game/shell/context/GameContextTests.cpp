@@ -168,7 +168,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
 
-TEST_F(GameContextTest, TheMonstersFactoryStandsBesideTheEnemyRoot) {
+TEST_F(GameContextTest, TheMonstersFactoryPutsTheSquadUnderTheLevelView) {
     GameContext& context = Build();
     RunUntilInitialized(context);
     auto factory = context.GetInstance<MonstersFactory>();
@@ -177,7 +177,7 @@ TEST_F(GameContextTest, TheMonstersFactoryStandsBesideTheEnemyRoot) {
     auto bad = context.GetInstance<MonstersBadView>();
     ASSERT_NE(bad, nullptr);
     EXPECT_EQ(factory->BadLayer(), &bad->GetTransform());
-    EXPECT_EQ(factory->GoodLayer()->Parent(), bad->GetTransform().Parent());
+    EXPECT_EQ(factory->GoodLayer()->Parent(), &context.GetInstance<LevelView>()->GetTransform());
     // The boss rig is bound, and stays hidden.
     auto boss = context.GetInstance<BossView>();
     ASSERT_NE(boss, nullptr);
