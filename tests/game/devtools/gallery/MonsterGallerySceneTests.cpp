@@ -1,7 +1,6 @@
 #include "engine/app/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "game/content/hero/HeroContent.h"
 #include "game/devtools/gallery/MonsterGalleryScene.h"
 #include "game/run/monsters/MonsterEvolutionView.h"
 
@@ -14,7 +13,6 @@ using namespace Game;
 TEST(MonsterGalleryScene, BuildsEveryEvolutionAndCyclesTheirClipsTogether) {
     Engine::Runtime runtime;
     Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-    HeroContent::RegisterAssets(); // the settings the gallery loads name the hero's clips, as the game's do
     MonsterGalleryScene& gallery = MonsterGalleryScene::BuildScene();
     runtime.RunFrames(5);
     ASSERT_TRUE(gallery.IsReady());
