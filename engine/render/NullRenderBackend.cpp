@@ -1,5 +1,7 @@
 #include "engine/render/NullRenderBackend.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void NullRenderBackend::Render(const RenderFrame& frame) {
@@ -16,8 +18,27 @@ void NullRenderBackend::Render(const RenderFrame& frame) {
 
 bool NullRenderBackend::Capture(const std::string& path) {
     _captures.push_back(path);
-    _effects.push_back({"Capture", {}, path});
+    RecordEffect("Capture", {}, path);
     return false;
+}
+
+void NullRenderBackend::RecordEffect(std::string_view kind, std::string_view objectName, std::string_view detail) {
+    constexpr size_t Reserved = 48; // object names and details fit without growing, as a rule
+    if (_effects.capacity() == 0) _effects.reserve(EffectLogCapacity);
+    if (_effectCount == EffectLogCapacity) {
+        // Full: forget the older half. Rotating swaps the entries, so every slot keeps its storage.
+        std::rotate(_effects.begin(), _effects.begin() + EffectLogCapacity / 2, _effects.end());
+        _effectCount -= EffectLogCapacity / 2;
+    }
+    if (_effectCount == _effects.size()) {
+        EffectCall& slot = _effects.emplace_back();
+        slot.ObjectName.reserve(Reserved);
+        slot.Detail.reserve(Reserved);
+    }
+    EffectCall& call = _effects[_effectCount++];
+    call.Kind.assign(kind);
+    call.ObjectName.assign(objectName);
+    call.Detail.assign(detail);
 }
 
 namespace {
@@ -41,7 +62,7 @@ const SpriteDrawItem* NullRenderBackend::FindSprite(std::string_view objectName)
 
 size_t NullRenderBackend::CountEffects(std::string_view kind, std::string_view objectName) const {
     size_t n = 0;
-    for (auto& e : _effects)
+    for (auto& e : Effects())
         if (e.Kind == kind && (objectName.empty() || e.ObjectName == objectName)) ++n;
     return n;
 }
