@@ -23,17 +23,20 @@ bool NullRenderBackend::Capture(const std::string& path) {
 }
 
 void NullRenderBackend::RecordEffect(std::string_view kind, std::string_view objectName, std::string_view detail) {
-    constexpr size_t Reserved = 48; // object names and details fit without growing, as a rule
-    if (_effects.capacity() == 0) _effects.reserve(EffectLogCapacity);
+    if (_effects.empty()) {
+        // Every slot at once, on the first call: the log allocates nothing after it (names and
+        // details up to the reserved length, as a rule they are).
+        constexpr size_t Reserved = 48;
+        _effects.resize(EffectLogCapacity);
+        for (EffectCall& slot : _effects) {
+            slot.ObjectName.reserve(Reserved);
+            slot.Detail.reserve(Reserved);
+        }
+    }
     if (_effectCount == EffectLogCapacity) {
         // Full: forget the older half. Rotating swaps the entries, so every slot keeps its storage.
         std::rotate(_effects.begin(), _effects.begin() + EffectLogCapacity / 2, _effects.end());
         _effectCount -= EffectLogCapacity / 2;
-    }
-    if (_effectCount == _effects.size()) {
-        EffectCall& slot = _effects.emplace_back();
-        slot.ObjectName.reserve(Reserved);
-        slot.Detail.reserve(Reserved);
     }
     EffectCall& call = _effects[_effectCount++];
     call.Kind.assign(kind);

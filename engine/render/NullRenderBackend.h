@@ -19,7 +19,7 @@ class NullRenderBackend final : public RenderBackend {
 public:
     std::string_view Name() const override { return "Null"; }
     void Render(const RenderFrame& frame) override;
-    static constexpr size_t EffectLogCapacity = 1024;
+    static constexpr size_t EffectLogCapacity = 512;
 
     void OnEffect(std::string_view kind, std::string_view objectName, std::string_view detail) override {
         RecordEffect(kind, objectName, detail);
@@ -54,7 +54,7 @@ private:
     DrawList2D _overlay;
     void RecordEffect(std::string_view kind, std::string_view objectName, std::string_view detail);
 
-    // Slots [0, _effectCount) hold the log; the rest keep their strings' storage for reuse.
+    // Slots [0, _effectCount) hold the log; the rest wait, with their strings' storage, to be reused.
     std::vector<EffectCall> _effects;
     size_t _effectCount = 0;
     std::vector<std::string> _captures;
