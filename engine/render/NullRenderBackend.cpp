@@ -6,7 +6,7 @@ namespace Engine {
 
 void NullRenderBackend::Render(const RenderFrame& frame) {
     ++_frames;
-    _last = frame;
+    _last.CopyKeeping(frame);
     if (frame.Overlay) _overlay = *frame.Overlay;
     else _overlay.Clear();
     _last.Overlay = &_overlay;

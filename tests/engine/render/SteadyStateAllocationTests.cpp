@@ -1,5 +1,6 @@
 // Effects played again and again allocate nothing once warm: the particle systems walk their
-// children in place, and the null backend's effect log reuses its storage (keeping the latest
+// children in place, the frame and the null backend's copy of it keep the storage of draw items
+// that come and go, and the null backend's effect log reuses its storage (keeping the latest
 // calls, in order, once it has filled).
 #include "engine/app/Runtime.h"
 #include "engine/render/NullRenderBackend.h"
@@ -32,13 +33,15 @@ protected:
         runtime.RunFrame();
     }
     NullRenderBackend& Null() { return *RenderSystem::Current().Null(); }
-    // One explosion's life: played with its children, a few frames, stopped and cleared.
+    // One explosion's life: played with its children, a few frames, stopped and cleared, and a
+    // frame without it (its draw item comes and goes with it).
     void Cycle() {
         root->Play();
         root->Emit(3);
         runtime.RunFrames(2);
         root->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
         root->Clear();
+        runtime.RunFrame();
     }
 
     Runtime runtime;
