@@ -4,6 +4,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/IdTable.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
@@ -88,6 +89,7 @@ TEST(SteadyStateAllocation, PhysicsStepAllocatesNothing) {
 }
 
 TEST(SteadyStateAllocation, PooledBodiesAndCollidersSwitchedOffAndOnAllocateNothingOnceWarm) {
+    if (!IdTableDetail::KeepsSpares) GTEST_SKIP() << "sanitizer builds give physics records straight back";
     Runtime runtime;
     Physics::SetAutoSimulation(false);
     GameObject* gate = GameObject::Create("gate");
