@@ -27,11 +27,16 @@ struct FreeBlock {
     FreeBlock* Next;
 };
 
+// Set when the thread's lists are gone: routines ended later (by objects of static duration,
+// destroyed after the thread's own) use the global allocator.
+thread_local bool listsGone = false;
+
 // One thread's free lists; what they still hold goes back to the global allocator with the thread.
 struct FreeLists {
     std::array<FreeBlock*, Classes> Heads{};
     std::array<int, Classes> Counts{};
     ~FreeLists() {
+        listsGone = true;
         for (FreeBlock*& head : Heads)
             while (FreeBlock* block = head) {
                 head = block->Next;
@@ -54,7 +59,7 @@ bool RoutineMemoryIsPooled() { return Pooled; }
 
 void* AllocateRoutineMemory(std::size_t size) {
     const std::size_t c = ClassOf(size);
-    if (!Pooled || c >= Classes) return ::operator new(size);
+    if (!Pooled || c >= Classes || listsGone) return ::operator new(size);
     FreeLists& lists = Lists();
     if (FreeBlock* block = lists.Heads[c]) {
         lists.Heads[c] = block->Next;
@@ -67,7 +72,7 @@ void* AllocateRoutineMemory(std::size_t size) {
 void ReleaseRoutineMemory(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t c = ClassOf(size);
-    if (!Pooled || c >= Classes) {
+    if (!Pooled || c >= Classes || listsGone) {
         ::operator delete(block);
         return;
     }
