@@ -38,9 +38,17 @@ void PhysicsScene::RunPhysicsPhase() {
 
 // --- registration ----------------------------------------------------------------------------
 
+// The first registered body on the collider's object or above it (active objects only), walked
+// in place: pooled objects switched on and off come here every time.
 PhysicsId PhysicsScene::ResolveBody(const Collider& collider) const {
-    for (Rigidbody* body : collider.GetGameObject().GetComponentsInParent<Rigidbody>())
-        if (body->_id != NoPhysicsId) return body->_id;
+    for (const GameObject* o = &collider.GetGameObject(); o; o = o->Parent()) {
+        if (!o->ActiveInHierarchy()) continue;
+        PhysicsId found = NoPhysicsId;
+        o->ForEachComponent<Rigidbody>([&](Rigidbody& body) {
+            if (found == NoPhysicsId) found = body._id;
+        });
+        if (found != NoPhysicsId) return found;
+    }
     return NoPhysicsId;
 }
 
@@ -108,13 +116,11 @@ void PhysicsScene::RefreshCollider(Collider& collider) {
     }
 }
 
-void PhysicsScene::Reattach(const std::vector<Collider*>& colliders) {
-    for (Collider* c : colliders) {
-        auto it = _colliders.find(c->_id);
-        if (it == _colliders.end()) continue;
-        PhysicsId body = ResolveBody(*c);
-        if (body != it->second->Body) _world.UpdateCollider(it->first, Describe(*c, body, *it->second));
-    }
+void PhysicsScene::Reattach(Collider& c) {
+    auto it = _colliders.find(c._id);
+    if (it == _colliders.end()) return;
+    PhysicsId body = ResolveBody(c);
+    if (body != it->second->Body) _world.UpdateCollider(it->first, Describe(c, body, *it->second));
 }
 
 void PhysicsScene::AddBody(Rigidbody& body) {
@@ -125,14 +131,18 @@ void PhysicsScene::AddBody(Rigidbody& body) {
     _world.SetVelocity(id, body._velocity);
     _world.SetAngularVelocity(id, body._angularVelocity);
     _bodies.emplace(id, BodyEntry{&body, Handle<Rigidbody>(&body), PoseOf(body.GetTransform())});
-    Reattach(body.GetGameObject().GetComponentsInChildren<Collider>());
+    // Walked in place: reattaching changes no hierarchy and calls no game code.
+    body.GetGameObject().ForEachComponentInChildren<Collider>(false, [this](Collider& c) { Reattach(c); });
 }
 
 void PhysicsScene::RemoveBody(Rigidbody& body) {
     PhysicsId id = body._id;
     if (id == NoPhysicsId) return;
     ++_version;
-    std::vector<Collider*> carried;
+    // A list of the scene's own, handed back afterwards with its storage (taken out, so that a
+    // nested removal would start a fresh one).
+    std::vector<Collider*> carried = std::move(_carried);
+    carried.clear();
     for (auto& [cid, entry] : _colliders)
         if (entry->Body == id) carried.push_back(entry->Component);
     _world.DestroyBody(id); // its colliders stay, static, until reattached below
@@ -147,6 +157,7 @@ void PhysicsScene::RemoveBody(Rigidbody& body) {
         auto it = _colliders.find(c->_id);
         if (it != _colliders.end()) _world.UpdateCollider(it->first, Describe(*c, ResolveBody(*c), *it->second));
     }
+    _carried = std::move(carried);
 }
 
 void PhysicsScene::ChangeKind(Rigidbody& body) {

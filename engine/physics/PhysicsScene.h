@@ -96,7 +96,7 @@ private:
 
     PhysicsId ResolveBody(const Collider& collider) const;
     PhysicsWorld::ColliderSettings Describe(const Collider& collider, PhysicsId body, ColliderEntry& entry) const;
-    void Reattach(const std::vector<Collider*>& colliders);
+    void Reattach(Collider& collider);
     void WriteBack();
     void Deliver();
     void DeliverChanges(const ContactTracker::Changes& triggers, const ContactTracker::Changes& solids,
@@ -125,6 +125,7 @@ private:
     std::vector<ContactPoint> _points;
     const std::vector<PhysicsWorld::SolidContact>* _deliveryContacts = nullptr;
     std::vector<PhysicsWorld::SolidContact> _heldContacts;
+    std::vector<Collider*> _carried; // RemoveBody's list
 };
 
 } // namespace Engine

@@ -95,6 +95,26 @@ struct PhysicsWorld::Impl {
         uint32_t LayerBits = 0;          // layers of the children
         uint32_t CollideMask = 0;        // layers they collide with
         Vector3 PreStepVelocity{0.0f};
+
+        // Back to a new record's state, keeping the storage of its lists (the table reuses it).
+        void Recycle() {
+            auto colliders = std::move(Colliders);
+            auto colliderRecords = std::move(ColliderRecords);
+            auto children = std::move(Children);
+            auto childRecords = std::move(ChildRecords);
+            {
+                BodyRecord fresh;
+                std::swap(*this, fresh);
+            }
+            colliders.clear();
+            colliderRecords.clear();
+            children.clear();
+            childRecords.clear();
+            Colliders = std::move(colliders);
+            ColliderRecords = std::move(colliderRecords);
+            Children = std::move(children);
+            ChildRecords = std::move(childRecords);
+        }
     };
 
     struct Filter : btOverlapFilterCallback {
@@ -134,6 +154,7 @@ struct PhysicsWorld::Impl {
     std::vector<BodyRecord*> Dynamics; // bodies with a Bullet body of their own, by id
     std::vector<ColliderPair> Triggers;
     std::vector<SolidContact> Solids;
+    std::vector<PhysicsId> Carried; // DestroyBody's list of the colliders it leaves static
 
     Impl() {
         Matrix.fill(~0u);
@@ -661,7 +682,9 @@ void PhysicsWorld::DestroyBody(PhysicsId body) {
     if (it == _impl->Bodies.end()) return;
     Impl::BodyRecord& b = *it->second;
     Pose pose = _impl->BodyPose(b);
-    std::vector<PhysicsId> colliders = b.Colliders;
+    // Copied into a list of the world's own (the record goes, keeping its storage for reuse).
+    std::vector<PhysicsId> colliders = std::move(_impl->Carried);
+    colliders.assign(b.Colliders.begin(), b.Colliders.end());
     _impl->DropDynamic(b);
     _impl->Bodies.erase(it);
     for (PhysicsId id : colliders) {
@@ -670,6 +693,7 @@ void PhysicsWorld::DestroyBody(PhysicsId body) {
         c.Settings.Body = NoPhysicsId;
         _impl->BuildCollider(c);
     }
+    _impl->Carried = std::move(colliders);
 }
 
 bool PhysicsWorld::HasBody(PhysicsId body) const { return _impl->Bodies.contains(body); }

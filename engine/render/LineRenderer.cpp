@@ -38,7 +38,7 @@ void LineRenderer::Collect(RenderFrame& frame) {
 
 void TrailRenderer::Clear() {
     _points.clear();
-    RenderSystem::NotifyEffect({"TrailClear", GetGameObject().Name(), {}});
+    RenderSystem::NotifyEffect("TrailClear", GetGameObject().Name());
 }
 
 Vector3 TrailRenderer::GetPosition(int index) const {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 
 namespace Engine {
@@ -36,15 +37,19 @@ float ParticleSystem::Random01() {
     return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
-    if (!withChildren) return {this};
-    return GetGameObject().GetComponentsInChildren<ParticleSystem>(true);
+// This system, or it and every system below it (inactive ones too), in hierarchy order. Walked
+// in place, without a list: the calls below change no hierarchy and call no game code.
+template <class F>
+void ParticleSystem::ForEachTarget(bool withChildren, F&& f) {
+    if (!withChildren) f(*this);
+    else GetGameObject().ForEachComponentInChildren<ParticleSystem>(true, f);
 }
 
 bool ParticleSystem::IsEmitting() const { return _state == State::Playing && !_cycleDone; }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (auto* ps : Targets(withChildren)) {
+    ForEachTarget(withChildren, [](ParticleSystem& target) {
+        ParticleSystem* ps = &target;
         ps->_playOnAwakePending = false;
         if (ps->_state == State::Stopped || ps->_cycleDone) {
             ps->_time = 0.0f;
@@ -55,35 +60,38 @@ void ParticleSystem::Play(bool withChildren) {
         }
         ps->_state = State::Playing;
         ps->_awaitingStop = false;
-        RenderSystem::NotifyEffect({"Play", ps->GetGameObject().Name(), {}});
-    }
+        RenderSystem::NotifyEffect("Play", ps->GetGameObject().Name());
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-    for (auto* ps : Targets(withChildren)) {
+    ForEachTarget(withChildren, [behavior](ParticleSystem& target) {
+        ParticleSystem* ps = &target;
         bool wasRunning = ps->_state != State::Stopped || !ps->_particles.empty();
         ps->_state = State::Stopped;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps->_particles.clear();
         if (wasRunning) ps->_awaitingStop = true;
-        RenderSystem::NotifyEffect({"Stop", ps->GetGameObject().Name(),
-                                    behavior == ParticleSystemStopBehavior::StopEmittingAndClear ? "clear" : ""});
-    }
+        RenderSystem::NotifyEffect("Stop", ps->GetGameObject().Name(),
+                                   behavior == ParticleSystemStopBehavior::StopEmittingAndClear ? "clear" : "");
+    });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (auto* ps : Targets(withChildren)) ps->_state = State::Paused;
+    ForEachTarget(withChildren, [](ParticleSystem& ps) { ps._state = State::Paused; });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (auto* ps : Targets(withChildren)) {
-        ps->_particles.clear();
-        RenderSystem::NotifyEffect({"Clear", ps->GetGameObject().Name(), {}});
-    }
+    ForEachTarget(withChildren, [](ParticleSystem& ps) {
+        ps._particles.clear();
+        RenderSystem::NotifyEffect("Clear", ps.GetGameObject().Name());
+    });
 }
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) EmitOne();
-    RenderSystem::NotifyEffect({"Emit", GetGameObject().Name(), std::to_string(count)});
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
+    RenderSystem::NotifyEffect("Emit", GetGameObject().Name(), std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 void ParticleSystem::EmitOne() {

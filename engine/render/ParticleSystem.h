@@ -140,7 +140,8 @@ public:
 
 private:
     enum class State { Stopped, Playing, Paused };
-    std::vector<ParticleSystem*> Targets(bool withChildren);
+    template <class F>
+    void ForEachTarget(bool withChildren, F&& f);
     void EmitOne();
     float Random01();
     void Finish();

@@ -10,7 +10,9 @@
 namespace Engine {
 
 // A call on an effect component (particle play/stop/clear, trail clear, ...), passed to the
-// backend as it happens so that headless tests can assert on what the game asked for.
+// backend as it happens so that headless tests can assert on what the game asked for. The
+// backend gets the parts as views (valid during the call only): effects play every frame, and
+// a backend that keeps nothing builds no strings.
 struct EffectCall {
     std::string Kind;       // "Play", "Stop", "Clear", "Emit", "TrailClear", "Capture"
     std::string ObjectName; // the scene object of the component
@@ -24,7 +26,9 @@ public:
     virtual ~RenderBackend() = default;
     virtual std::string_view Name() const = 0;
     virtual void Render(const RenderFrame& frame) = 0;
-    virtual void OnEffect(const EffectCall& call) { (void)call; }
+    virtual void OnEffect(std::string_view kind, std::string_view objectName, std::string_view detail) {
+        (void)kind, (void)objectName, (void)detail;
+    }
     // The last rendered frame as RGBA8, rows from the top; false when there is none.
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
         (void)rgba, (void)width, (void)height;

@@ -111,24 +111,50 @@ T& RenderFrame::Reuse<T>::Add(std::vector<T>& items) {
         ResetItem(item);
         return item;
     }
+    if (!Spare.empty()) {
+        items.push_back(std::move(Spare.back()));
+        Spare.pop_back();
+        ResetItem(items.back());
+        return items.back();
+    }
     return items.emplace_back();
 }
 
 template <class T>
 void RenderFrame::Reuse<T>::Trim(std::vector<T>& items) {
     size_t end = std::min(Kept, items.size());
-    if (Next < end)
+    if (Next < end) {
+        for (size_t i = Next; i < end; ++i) Spare.push_back(std::move(items[i]));
         items.erase(items.begin() + static_cast<std::ptrdiff_t>(Next), items.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    Kept = Next = 0;
+}
+
+template <class T>
+void RenderFrame::Reuse<T>::Copy(std::vector<T>& items, const std::vector<T>& from) {
+    while (items.size() > from.size()) {
+        Spare.push_back(std::move(items.back()));
+        items.pop_back();
+    }
+    while (items.size() < from.size()) {
+        if (Spare.empty()) {
+            items.emplace_back();
+        } else {
+            items.push_back(std::move(Spare.back()));
+            Spare.pop_back();
+        }
+    }
+    for (size_t i = 0; i < from.size(); ++i) items[i] = from[i]; // assignment reuses the storage
     Kept = Next = 0;
 }
 
 void RenderFrame::Rewind() {
-    _cameraReuse = {Cameras.size(), 0};
-    _meshReuse = {Meshes.size(), 0};
-    _spriteReuse = {Sprites.size(), 0};
-    _textReuse = {Texts.size(), 0};
-    _particleReuse = {Particles.size(), 0};
-    _lineReuse = {Lines.size(), 0};
+    _cameraReuse.Restart(Cameras.size());
+    _meshReuse.Restart(Meshes.size());
+    _spriteReuse.Restart(Sprites.size());
+    _textReuse.Restart(Texts.size());
+    _particleReuse.Restart(Particles.size());
+    _lineReuse.Restart(Lines.size());
     DebugLines.clear();
     Overlay = nullptr;
 }
@@ -149,13 +175,29 @@ void RenderFrame::Trim() {
     _lineReuse.Trim(Lines);
 }
 
+void RenderFrame::CopyKeeping(const RenderFrame& from) {
+    if (&from == this) return;
+    FrameIndex = from.FrameIndex;
+    Width = from.Width;
+    Height = from.Height;
+    Environment = from.Environment;
+    _cameraReuse.Copy(Cameras, from.Cameras);
+    _meshReuse.Copy(Meshes, from.Meshes);
+    _spriteReuse.Copy(Sprites, from.Sprites);
+    _textReuse.Copy(Texts, from.Texts);
+    _particleReuse.Copy(Particles, from.Particles);
+    _lineReuse.Copy(Lines, from.Lines);
+    DebugLines = from.DebugLines;
+    Overlay = from.Overlay;
+}
+
 void RenderFrame::Clear() {
-    _cameraReuse = {};
-    _meshReuse = {};
-    _spriteReuse = {};
-    _textReuse = {};
-    _particleReuse = {};
-    _lineReuse = {};
+    _cameraReuse.Restart(0);
+    _meshReuse.Restart(0);
+    _spriteReuse.Restart(0);
+    _textReuse.Restart(0);
+    _particleReuse.Restart(0);
+    _lineReuse.Restart(0);
     Cameras.clear();
     Meshes.clear();
     Sprites.clear();

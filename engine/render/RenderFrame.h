@@ -139,6 +139,7 @@ struct RenderFrame {
     std::vector<LineDrawItem> Lines;
     std::vector<DebugLine> DebugLines;
     const DrawList2D* Overlay = nullptr; // screen space, over everything
+    // (A field added here is copied by CopyKeeping too.)
 
     void Clear();
 
@@ -146,7 +147,9 @@ struct RenderFrame {
     // empties the lists like Clear, except that the items of the last frame (debug lines aside)
     // are kept to be handed out again by the Add calls, reset to their defaults but with the
     // storage of their names, texts and point lists; Trim, once the frame is built, drops those
-    // this frame did not use. A steady frame then copies nothing into new storage.
+    // this frame did not use, keeping them aside (with their storage) for a later frame that has
+    // more. A steady frame then copies nothing into new storage, even when the number of items
+    // goes up and down from frame to frame (effects that come and go).
     void Rewind();
     RenderCameraData& AddCamera();
     MeshDrawItem& AddMesh();
@@ -155,14 +158,32 @@ struct RenderFrame {
     ParticleDrawItem& AddParticles();
     LineDrawItem& AddLine();
     void Trim();
+    // Becomes a copy of `from` (as assignment does) while keeping the storage of this frame's
+    // items, and of the items it had more of before, for the next copy. For a backend that keeps
+    // the last frame it was given.
+    void CopyKeeping(const RenderFrame& from);
 
 private:
     template <class T>
     struct Reuse {
         size_t Kept = 0; // elements left from the last frame
         size_t Next = 0; // the next of them to hand out
+        std::vector<T> Spare; // items no frame used lately, with their storage; never copied
+
+        Reuse() = default;
+        Reuse(const Reuse& other) : Kept(other.Kept), Next(other.Next) {}
+        Reuse& operator=(const Reuse& other) {
+            Kept = other.Kept;
+            Next = other.Next;
+            return *this;
+        }
+        void Restart(size_t kept) {
+            Kept = kept;
+            Next = 0;
+        }
         T& Add(std::vector<T>& items);
         void Trim(std::vector<T>& items);
+        void Copy(std::vector<T>& items, const std::vector<T>& from);
     };
     Reuse<RenderCameraData> _cameraReuse;
     Reuse<MeshDrawItem> _meshReuse;

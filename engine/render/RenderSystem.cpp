@@ -37,8 +37,8 @@ RenderSystem* RenderSystem::TryCurrent() {
     return world ? world->Systems().Get<RenderSystem>() : nullptr;
 }
 
-void RenderSystem::NotifyEffect(EffectCall call) {
-    if (auto* system = TryCurrent()) system->_backend->OnEffect(call);
+void RenderSystem::NotifyEffect(std::string_view kind, std::string_view objectName, std::string_view detail) {
+    if (auto* system = TryCurrent()) system->_backend->OnEffect(kind, objectName, detail);
 }
 
 void RenderSystem::SetBackend(std::shared_ptr<RenderBackend> backend) {

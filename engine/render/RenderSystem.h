@@ -36,8 +36,9 @@ public:
     static RenderSystem& Current();
     // Null when there is no runtime or no render system yet.
     static RenderSystem* TryCurrent();
-    // Passes an effect call to the current backend, when there is a render system.
-    static void NotifyEffect(EffectCall call);
+    // Passes an effect call to the current backend, when there is a render system. Allocates
+    // nothing itself (see EffectCall).
+    static void NotifyEffect(std::string_view kind, std::string_view objectName, std::string_view detail = {});
 
     void SetBackend(std::shared_ptr<RenderBackend> backend);
     RenderBackend& Backend() { return *_backend; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/RoutineMemory.h"
 #include "engine/routines/Scheduler.h"
 
 #include <coroutine>
@@ -36,6 +37,8 @@ struct RoutineStrand {
 
     RoutineStrand() = default;
     RoutineStrand(const RoutineStrand&) = delete;
+    static void* operator new(std::size_t size) { return AllocateRoutineMemory(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ReleaseRoutineMemory(block, size); }
     RoutineStrand& operator=(const RoutineStrand&) = delete;
     ~RoutineStrand() {
         if (Root) Root.destroy();
@@ -83,6 +86,10 @@ struct RoutinePromise {
     RoutineStrand* Strand = nullptr;
     std::coroutine_handle<> Parent;
     std::exception_ptr Error;
+
+    // The coroutine frames of routines come from the routines' free lists (RoutineMemory.h).
+    static void* operator new(std::size_t size) { return AllocateRoutineMemory(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ReleaseRoutineMemory(block, size); }
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }

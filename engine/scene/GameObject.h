@@ -114,6 +114,16 @@ public:
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    // Calls f(T&) for what GetComponentsInChildren would list, in the same order, without building
+    // the list. The hierarchy and the components must not change meanwhile.
+    template <class T, class F>
+    void ForEachComponentInChildren(bool includeInactive, F&& f) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        const uint32_t index = TypeIndexOf<T>();
+        for (auto& c : _components)
+            if (T* t = Match<T>(*c, index); t && !c->_destroying) f(*t);
+        for (auto& child : _children) child->ForEachComponentInChildren<T>(includeInactive, f);
+    }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;

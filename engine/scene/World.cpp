@@ -121,11 +121,21 @@ void World::Deactivate(GameObject& o) {
 
 void World::RefreshChildren(GameObject& o) {
     // A snapshot: the hooks may reparent or destroy children; one that left meanwhile is skipped.
-    std::vector<GameObject*> children;
-    children.reserve(o._children.size());
-    for (auto& child : o._children) children.push_back(child.get());
-    for (GameObject* child : children)
+    // Snapshots share one stack of the world's own (a refresh started by a hook pushes its own
+    // above this one and takes it off again), so pooled objects switched on and off allocate
+    // nothing here once warm.
+    const size_t base = _refreshStack.size();
+    struct Pop {
+        std::vector<GameObject*>& Stack;
+        size_t Base;
+        ~Pop() { Stack.resize(Base); }
+    } pop{_refreshStack, base};
+    for (auto& child : o._children) _refreshStack.push_back(child.get());
+    const size_t end = _refreshStack.size();
+    for (size_t i = base; i < end; ++i) {
+        GameObject* child = _refreshStack[i];
         if (child->_parent == &o) RefreshActive(*child);
+    }
 }
 
 // ---- frame walks --------------------------------------------------------------------

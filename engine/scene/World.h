@@ -108,6 +108,7 @@ private:
     std::vector<Component*> _components; // every live component in order of creation; holes while walking
     size_t _componentHoles = 0;
     std::vector<Component*> _startQueue;
+    std::vector<GameObject*> _refreshStack; // RefreshChildren's snapshots
     std::vector<Camera*> _cameras;
     std::vector<std::function<void()>> _pendingDestroy;
     std::vector<std::unique_ptr<Object>> _buried;

@@ -1,9 +1,12 @@
 // A physics step allocates nothing in steady state: triggers entering, staying and leaving
-// (bullets through gates) and a resting solid contact, callbacks included.
+// (bullets through gates) and a resting solid contact, callbacks included; nor do pooled objects
+// whose bodies and colliders are switched off and on again.
 #include "engine/app/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/IdTable.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
@@ -83,4 +86,47 @@ TEST(SteadyStateAllocation, PhysicsStepAllocatesNothing) {
     EXPECT_GT(g_counts.Exits, 0);
     EXPECT_GT(g_counts.Hits, 0);
     EXPECT_GT(g_counts.Points, 0);
+}
+
+TEST(SteadyStateAllocation, PooledBodiesAndCollidersSwitchedOffAndOnAllocateNothingOnceWarm) {
+    if (!IdTableDetail::KeepsSpares) GTEST_SKIP() << "sanitizer builds give physics records straight back";
+    Runtime runtime;
+    Physics::SetAutoSimulation(false);
+    GameObject* gate = GameObject::Create("gate");
+    gate->AddComponent<BoxCollider>()->SetTrigger(true);
+    gate->AddComponent<Tally>();
+    // Bullets as the pools keep them: a kinematic body with a trigger sphere, and one whose
+    // trigger sits on a child (the body finds it above, and the child's collider is reattached).
+    std::vector<GameObject*> bullets;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* bullet = GameObject::Create("bullet");
+        bullet->AddComponent<Rigidbody>()->SetKinematic(true);
+        if (i % 2 == 0) {
+            bullet->AddComponent<SphereCollider>()->SetTrigger(true);
+        } else {
+            GameObject* shell = GameObject::Create("shell");
+            shell->GetTransform().SetParent(&bullet->GetTransform());
+            shell->AddComponent<SphereCollider>()->SetTrigger(true);
+        }
+        bullets.push_back(bullet);
+    }
+    // Each round takes half the bullets out of the pool (into the gate) and puts the other half back.
+    auto round = [&](int n) {
+        for (size_t i = 0; i < bullets.size(); ++i) {
+            const bool flying = (static_cast<int>(i) + n) % 2 == 0;
+            bullets[i]->SetActive(flying);
+            if (flying) bullets[i]->GetTransform().SetPosition({0.0f, 0.0f, 0.1f * static_cast<float>(i)});
+        }
+        Physics::Simulate(1.0f / 60.0f);
+    };
+    int n = 0;
+    for (; n < 60; ++n) round(n);
+
+    g_counts = {};
+    Support::AllocationScope scope;
+    for (; n < 300; ++n) round(n);
+    EXPECT_EQ(static_cast<long>(scope.Allocations()), 0);
+    EXPECT_GT(g_counts.Enters, 0); // the bullets still meet the gate
+    EXPECT_EQ(PhysicsScene::Current().ColliderCount(), 1u + bullets.size() / 2);
+    EXPECT_EQ(PhysicsScene::Current().BodyCount(), bullets.size() / 2);
 }
