@@ -23,6 +23,7 @@
 #include "game/run/pickups/CollectableKinds.h"
 #include "game/run/pickups/CollectablesController.h"
 #include "game/run/pickups/CollectablesRootController.h"
+#include "game/run/pickups/PickupTemplates.h"
 #include "game/run/hero/DefaultCharacterController.h"
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
@@ -319,6 +320,14 @@ void GameContext::BindGameplayControllers() {
     _levelTemplates = RegisterLevelTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
                                              GetInstance<std::vector<MiddleArenaView*>>(),
                                              GetInstance<std::vector<InfiniteRoadSegmentView*>>());
+    for (auto& held : RegisterPickupTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
+                                              PickupLists{GetInstance<std::vector<BallView*>>(), GetInstance<std::vector<GemView*>>(),
+                                                          GetInstance<std::vector<EnergyView*>>(), GetInstance<std::vector<KeyView*>>(),
+                                                          GetInstance<std::vector<UpgraderView*>>(),
+                                                          GetInstance<std::vector<DowngraderView*>>(),
+                                                          GetInstance<std::vector<HealSphereView*>>()})) {
+        _levelTemplates.push_back(std::move(held));
+    }
 
     BindController<CollectablesRootController>();
     Bound<CollectablesRootController>();
