@@ -8,6 +8,7 @@
 #include "game/content/bullets/BulletContent.h"
 #include "game/content/hero/HeroContent.h"
 #include "game/content/level/LevelContent.h"
+#include "game/content/pickups/PickupsContent.h"
 #include "game/content/main/CameraRigContent.h"
 #include "game/content/monsters_templates/MonsterSceneObjects.h"
 #include "game/content/views/CameraView.h"
@@ -58,6 +59,7 @@ void MainScene::Build(Engine::Scene& scene) {
     Engine::GameObject* canvas = BuildCanvas(root->GetTransform());
     // The hero first: the settings name his clips, and the level's objects read the settings.
     HeroContent::Build(root->GetTransform(), CanvasName);
+    Content::PickupsContent::RegisterAssets();
     Content::LevelContent::Build(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());

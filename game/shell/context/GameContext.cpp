@@ -20,6 +20,10 @@
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
 #include "game/run/gates/HealGateView.h"
+#include "game/run/pickups/CollectableKinds.h"
+#include "game/run/pickups/CollectablesController.h"
+#include "game/run/pickups/CollectablesRootController.h"
+#include "game/run/pickups/PickupTemplates.h"
 #include "game/run/hero/DefaultCharacterController.h"
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
@@ -291,18 +295,45 @@ void GameContext::BindGameplayControllers() {
     SafeBindFromHierarchy<SkinPlaceholderView>();
     SafeBindFromHierarchy<LetterPlaceholderView>();
 
+    BindListFromHierarchy<BallView>();
+    Bound<std::vector<BallView*>>();
+    BindListFromHierarchy<DowngraderView>();
+    Bound<std::vector<DowngraderView*>>();
+    BindListFromHierarchy<EnergyView>();
+    Bound<std::vector<EnergyView*>>();
     BindListFromHierarchy<HealGateView>();
     Bound<std::vector<HealGateView*>>();
     BindListFromHierarchy<MiddleArenaView>();
     Bound<std::vector<MiddleArenaView*>>();
+    BindListFromHierarchy<GemView>();
+    Bound<std::vector<GemView*>>();
+    BindListFromHierarchy<KeyView>();
+    Bound<std::vector<KeyView*>>();
     BindListFromHierarchy<ObstacleView>();
     Bound<std::vector<ObstacleView*>>();
+    BindListFromHierarchy<UpgraderView>();
+    Bound<std::vector<UpgraderView*>>();
+    BindListFromHierarchy<HealSphereView>();
+    Bound<std::vector<HealSphereView*>>();
     BindListFromHierarchy<InfiniteRoadSegmentView>();
     Bound<std::vector<InfiniteRoadSegmentView*>>();
     _levelTemplates = RegisterLevelTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
                                              GetInstance<std::vector<MiddleArenaView*>>(),
                                              GetInstance<std::vector<InfiniteRoadSegmentView*>>());
+    for (auto& held : RegisterPickupTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
+                                              PickupLists{GetInstance<std::vector<BallView*>>(), GetInstance<std::vector<GemView*>>(),
+                                                          GetInstance<std::vector<EnergyView*>>(), GetInstance<std::vector<KeyView*>>(),
+                                                          GetInstance<std::vector<UpgraderView*>>(),
+                                                          GetInstance<std::vector<DowngraderView*>>(),
+                                                          GetInstance<std::vector<HealSphereView*>>()})) {
+        _levelTemplates.push_back(std::move(held));
+    }
 
+    BindController<CollectablesRootController>();
+    Bound<CollectablesRootController>();
+    // One per pickup kind, made by the collectables root.
+    BindController<CollectablesController>().AsMultiply();
+    Bound<CollectablesController>();
     BindController<Controllers::Gameplay::CameraController>();
     Bound<Controllers::Gameplay::CameraController>();
     BindController<ConfettiController>();

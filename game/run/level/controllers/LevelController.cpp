@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/spline/SplineComponent.h"
 #include "engine/time/Time.h"
+#include "game/run/pickups/CollectableKinds.h"
 #include "game/shell/data/MonsterRecords.h"
 #include "game/shell/events/BattleEvents.h"
 #include "game/shell/events/GameEvents.h"
@@ -106,12 +107,38 @@ void LevelController::LoadLevel() {
     _model->LevelType = _levelsService->GetLevelType(n);
     _model->SetMaxSquadSize(data.MaxSquadSize);
     Engine::Log::Info("[Level] Load " + std::to_string(n + 1) + " " + ToString(_model->LevelType) + " \"" + data.Name + "\"");
-    // The gates, obstacles, spikes, walls and pickups are laid here by their own modules' views.
+    // The gates, obstacles, spikes and walls are laid here by their own modules' views.
+    BuildObjects(data, _levelsService->IsFirstCycle(n, _model->LevelType));
     if (SkinPlaceholderView* skin = _skinPlaceholder.Get()) {
         skin->SetTransform(data.SkinPlaceholder.Position, data.SkinPlaceholder.Rotation);
     }
     if (LetterPlaceholderView* letter = _letterPlaceholder.Get()) {
         letter->SetTransform(data.LetterPlaceholder.Position, data.LetterPlaceholder.Rotation);
+    }
+}
+
+template <class View>
+void LevelController::PlaceObject(const ObjectLevelData& object) {
+    View* view = _objectsFactory->Instantiate<View>();
+    view->GetTransform().SetPositionAndRotation(object.Position, object.Rotation);
+}
+
+void LevelController::BuildObjects(const LevelData& data, bool isFirstCycle) {
+    for (const ObjectLevelData& object : data.Objects) {
+        switch (object.Type) {
+        case LevelObjectType::Helper:
+            // A gem that helps new players: laid in the first cycle of the levels only.
+            if (isFirstCycle) PlaceObject<GemView>(object);
+            break;
+        case LevelObjectType::Gem: PlaceObject<GemView>(object); break;
+        case LevelObjectType::Ball: PlaceObject<BallView>(object); break;
+        case LevelObjectType::Energy: PlaceObject<EnergyView>(object); break;
+        case LevelObjectType::Key: PlaceObject<KeyView>(object); break;
+        case LevelObjectType::Upgrader: PlaceObject<UpgraderView>(object); break;
+        case LevelObjectType::Downgrader: PlaceObject<DowngraderView>(object); break;
+        case LevelObjectType::HealSphere: PlaceObject<HealSphereView>(object); break;
+        default: break; // heal gates and arenas are not pickups
+        }
     }
 }
 

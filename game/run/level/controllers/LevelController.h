@@ -77,6 +77,10 @@ private:
     void SpawnFinisher();
     void StopFinisherRoutines();
 
+    // The pickups of the level's objects, through the objects factory.
+    void BuildObjects(const LevelData& data, bool isFirstCycle);
+    template <class View>
+    void PlaceObject(const ObjectLevelData& object);
     static Engine::Routine LoadLevelRoutine(std::weak_ptr<Corvane::Essence::Controller> life, LevelController* self);
     static Engine::Routine SpawnMonsters(std::weak_ptr<Corvane::Essence::Controller> life, LevelController* self);
     static Engine::Routine LoadMonsters(LevelController* self, std::vector<MonsterType> types);

@@ -22,6 +22,9 @@
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
 #include "game/run/gates/HealGateView.h"
+#include "game/run/pickups/CollectableKinds.h"
+#include "game/run/pickups/CollectablesController.h"
+#include "game/run/pickups/CollectablesRootController.h"
 #include "game/run/hero/DefaultCharacterController.h"
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
@@ -130,7 +133,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 74);
+    ASSERT_EQ(order.size(), settingsCount + 83);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -146,10 +149,18 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
                          Engine::TypeOf<Engine::SplineStripRenderer>().FullName(), "Game.RoadStartSegmentView",
                          "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
+                         Engine::TypeOf<std::vector<BallView*>>().FullName(),
+                         Engine::TypeOf<std::vector<DowngraderView*>>().FullName(),
+                         Engine::TypeOf<std::vector<EnergyView*>>().FullName(),
                          Engine::TypeOf<std::vector<HealGateView*>>().FullName(),
                          Engine::TypeOf<std::vector<MiddleArenaView*>>().FullName(),
+                         Engine::TypeOf<std::vector<GemView*>>().FullName(),
+                         Engine::TypeOf<std::vector<KeyView*>>().FullName(),
                          Engine::TypeOf<std::vector<ObstacleView*>>().FullName(),
+                         Engine::TypeOf<std::vector<UpgraderView*>>().FullName(),
+                         Engine::TypeOf<std::vector<HealSphereView*>>().FullName(),
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
+                         "Game.CollectablesRootController", "Game.CollectablesController",
                          "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
                          "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
                          "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
@@ -208,6 +219,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     // that use them; the popups are created by the manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
     const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
+                                                    &Engine::TypeOf<CollectablesRootController>(),
+                                                    &Engine::TypeOf<CollectablesController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::CameraController>(),
                                                     &Engine::TypeOf<ConfettiController>(),
                                                     &Engine::TypeOf<CityController>(),
@@ -238,7 +251,10 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                               type == &Engine::TypeOf<AssetsLoadController>();
         EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
         EXPECT_EQ(controllers[i]->IsLazy(), !isPopup) << i;
-        EXPECT_EQ(controllers[i]->IsUnique(), !isShared) << i;
+        // A multiple binding makes a new controller for each request: no holder to be unique to.
+        const bool isMultiple = type == &Engine::TypeOf<CollectablesController>();
+        EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
+        EXPECT_EQ(controllers[i]->IsSingleton(), !isMultiple) << i;
     }
     EXPECT_NE(dynamic_cast<EmptyVibrationManager*>(context.GetInstance<IVibrationManager>().get()), nullptr);
     // The root's popups manager is the one the game loop shows its popups through.

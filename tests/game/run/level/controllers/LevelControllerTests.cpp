@@ -3,6 +3,7 @@
 #include "engine/spline/SplineComponent.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/level/controllers/LevelController.h"
+#include "game/run/pickups/CollectableKinds.h"
 #include "game/run/level/controllers/MainArenaController.h"
 #include "game/shell/events/BattleEvents.h"
 #include "game/shell/events/GameEvents.h"
@@ -235,6 +236,36 @@ TEST(LevelControllerGym, AGymLevelWithAnUnboundSetControllerStillLoads) {
     EXPECT_EQ(scene.journal.back(), "Loaded");
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "AvatarsRootStandIn"));
     EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
+}
+
+TEST_F(LevelControllerTest, ObjectsArePickupsFromTheFactoryAndHelpersOnlyInTheFirstCycle) {
+    auto gems = std::make_shared<std::vector<GemView*>>();
+    auto balls = std::make_shared<std::vector<BallView*>>();
+    Engine::GameObject* gemTemplate = Engine::GameObject::Create("Gem");
+    Engine::GameObject* ballTemplate = Engine::GameObject::Create("Ball");
+    scene.factory->RegisterFactory(*gemTemplate->AddComponent<GemView>(), ObjectsFactory::Layer::Gems, gems);
+    scene.factory->RegisterFactory(*ballTemplate->AddComponent<BallView>(), ObjectsFactory::Layer::Balls, balls);
+    auto object = [](LevelObjectType type, float z) {
+        ObjectLevelData data;
+        data.Type = type;
+        data.Position = Vector3(0.0f, 0.0f, z);
+        return data;
+    };
+    scene.levels->Data.Objects = {object(LevelObjectType::Gem, 10.0f), object(LevelObjectType::Helper, 12.0f),
+                                  object(LevelObjectType::Ball, 14.0f), object(LevelObjectType::HealGate, 16.0f),
+                                  object(LevelObjectType::Arena, 18.0f)};
+    Load(LevelType::Regular);
+    ASSERT_EQ(gems->size(), 2u);
+    ASSERT_EQ(balls->size(), 1u);
+    EXPECT_FLOAT_EQ((*gems)[1]->GetTransform().Position().z, 12.0f);
+    EXPECT_FLOAT_EQ((*balls)[0]->GetTransform().Position().z, 14.0f);
+    const std::vector<GemView*> made = *gems;
+    // Past the first cycle the helper is left out; the gem comes back from the pool.
+    scene.levels->FirstCycle = false;
+    Load(LevelType::Regular);
+    ASSERT_EQ(gems->size(), 1u);
+    EXPECT_TRUE((*gems)[0] == made[0] || (*gems)[0] == made[1]);
+    EXPECT_FLOAT_EQ((*gems)[0]->GetTransform().Position().z, 10.0f);
 }
 
 } // namespace

@@ -60,7 +60,8 @@ public:
     Game::LevelType GetLevelType(int) const override { return Type; }
     int GetLevelIndex(int level, Game::LevelType) const override { return level; }
     const Game::LevelData& GetLevelData(int) const override { return Data; }
-    bool IsFirstCycle(int, Game::LevelType) const override { return true; }
+    bool FirstCycle = true;
+    bool IsFirstCycle(int, Game::LevelType) const override { return FirstCycle; }
     int GetRegularLevelsCycle() const override { return 0; }
 };
 
