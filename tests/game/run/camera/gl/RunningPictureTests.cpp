@@ -129,5 +129,13 @@ TEST_F(RunningPictureTest, TheHeroIsLowInTheMiddleAndTheRoadRunsTowardTheTop) {
     EXPECT_GT(bottom, Width / 3);
     EXPECT_GT(high, 0);
     EXPECT_GT(bottom, high * 2);
-    EXPECT_LT(ChromaDistance(at(Width / 2, Height / 3), road), 0.03f);
+    // Up there the road still runs through the middle of the picture, on both sides of its centre
+    // line (where the level's gems lie).
+    auto roadBetween = [&](int x0, int x1, int y) {
+        for (int x = x0; x < x1; ++x)
+            if (ChromaDistance(at(x, y), road) < 0.03f) return true;
+        return false;
+    };
+    EXPECT_TRUE(roadBetween(Width / 4, Width / 2 - 16, Height / 3));
+    EXPECT_TRUE(roadBetween(Width / 2 + 16, Width * 3 / 4, Height / 3));
 }
