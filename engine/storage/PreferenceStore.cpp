@@ -4,11 +4,13 @@
 #include "engine/files/ReadLimits.h"
 #include "engine/json/Json.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -262,7 +264,11 @@ bool PreferenceStore::Save() {
     if (folder.empty()) folder = ".";
     if (int error = _files->CreateDirectories(folder)) return fail(FileOperation::CreateDirectories, error);
 
-    const std::string temporary = path + ".tmp";
+    // Each save writes its own temporary file: two copies of the game (or two stores in one) saving
+    // the same file at once must never rename the other's half-written file away.
+    static std::atomic<unsigned> saves{0};
+    const std::string temporary =
+        path + "." + std::to_string(::getpid()) + "." + std::to_string(saves.fetch_add(1)) + ".tmp";
     const std::string text = Serialize(_entries);
     // A file over the cap would be refused as damaged at the next start: keep the old one.
     if (text.size() > ReadLimits::StoredDocumentBytes) {

@@ -4,16 +4,57 @@
 #include "engine/files/ReadLimits.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 namespace Engine {
 namespace {
 
 using Testing::StorageTest;
+
+int TemporaryFilesBeside(const std::filesystem::path& file) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        if (entry.path().extension() == ".tmp") ++count;
+    return count;
+}
+
+// Two copies of the game sharing a data folder (the test runs do) save the same file at once:
+// neither may lose its save because the other renamed its temporary file away.
+TEST_F(StorageTest, TwoProcessesSavingTheSameFileAtOnceBothSucceed) {
+    constexpr int Saves = 200;
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        PreferenceStore store(File);
+        int failed = 0;
+        for (int i = 0; i < Saves; ++i) {
+            store.SetInt("child", i);
+            if (!store.Save()) ++failed;
+        }
+        std::_Exit(failed == 0 ? 0 : 1);
+    }
+    PreferenceStore store(File);
+    int failed = 0;
+    for (int i = 0; i < Saves; ++i) {
+        store.SetInt("parent", i);
+        if (!store.Save()) ++failed;
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(TemporaryFilesBeside(File), 0);
+    PreferenceStore reread(File);
+    EXPECT_TRUE(reread.HasKey("parent") || reread.HasKey("child"));
+}
 
 TEST_F(StorageTest, RoundTripOfEveryValueType) {
     {
@@ -258,7 +299,7 @@ TEST_P(StorageFaultTest, AFailedSaveIsLoggedAndKeepsThePreviousFile) {
     EXPECT_TRUE(Log.Contains(LogType::Error, std::strerror(fault.Error)));
     EXPECT_EQ(ReadAll(File), before);
     EXPECT_EQ(PreferenceStore(File).GetString("PlayerState"), "old");
-    EXPECT_FALSE(std::filesystem::exists(File.string() + ".tmp"));
+    EXPECT_EQ(TemporaryFilesBeside(File), 0);
     EXPECT_TRUE(store.HasUnsavedChanges());
 
     // The change is still in memory; the next save, on a healthy disk, writes it.
