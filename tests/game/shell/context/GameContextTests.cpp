@@ -30,6 +30,8 @@
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
+#include "game/run/obstacles/DamageableWallView.h"
+#include "game/run/obstacles/DamageableWallsController.h"
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/ui/hud/CanvasController.h"
@@ -133,7 +135,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 83);
+    ASSERT_EQ(order.size(), settingsCount + 86);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -148,7 +150,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Engine.ImpulseSource", "Game.CityView",
                          "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
                          Engine::TypeOf<Engine::SplineStripRenderer>().FullName(), "Game.RoadStartSegmentView",
-                         "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
+                         "Game.SunView", "Game.WallsView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
                          Engine::TypeOf<std::vector<BallView*>>().FullName(),
                          Engine::TypeOf<std::vector<DowngraderView*>>().FullName(),
                          Engine::TypeOf<std::vector<EnergyView*>>().FullName(),
@@ -160,13 +162,15 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          Engine::TypeOf<std::vector<UpgraderView*>>().FullName(),
                          Engine::TypeOf<std::vector<HealSphereView*>>().FullName(),
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
+                         Engine::TypeOf<std::vector<DamageableWallView*>>().FullName(),
                          "Game.CollectablesRootController", "Game.CollectablesController",
                          "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
                          "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
                          "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
                          "Game.GameplayRootController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
-                         "Game.ObstaclesController", "Game.TouchController", "Corvane.Popups.PopupsControllerData",
+                         "Game.ObstaclesController", "Game.TouchController", "Game.DamageableWallsController",
+                         "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
                          "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
@@ -236,6 +240,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<MainArenaController>(),
                                                     &Engine::TypeOf<ObstaclesController>(),
                                                     &Engine::TypeOf<TouchController>(),
+                                                    &Engine::TypeOf<DamageableWallsController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
                                                     &Engine::TypeOf<FailStandInPopupController>(),
                                                     &Engine::TypeOf<MonstersUpgradeStandInPopupController>(),
