@@ -1,5 +1,6 @@
 #include "engine/app/Runtime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -10,18 +11,21 @@
 #include "engine/scene/Transform.h"
 #include "game/content/hero/HeroContent.h"
 #include "game/content/obstacles/ObstaclesContent.h"
+#include "game/run/level/controllers/ObstaclesController.h"
 #include "game/run/obstacles/BrickLayers.h"
 #include "game/run/obstacles/DamageableWallView.h"
 #include "game/run/obstacles/ObstacleKinds.h"
 #include "game/run/obstacles/SpikesViews.h"
 #include "game/run/obstacles/WallView.h"
 #include "game/shell/settings/SettingsContainer.h"
+#include "game/shell/settings/gameplay/ObstaclesSettings.h"
 #include "game/shell/settings/gameplay/PrefabsSettings.h"
 #include "game/shell/settings/gameplay/WallsSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +170,88 @@ TEST_F(ObstaclesContentTest, TheMultiplierWallIsWhatTheWallsSettingsName) {
     EXPECT_NE(wall->_hideMultiplierTween.Get(), nullptr);
     wall->SetMultiplier(2.5f);
     EXPECT_EQ(wall->_multiplierText.Get()->Text(), "X2.5");
+}
+
+} // namespace
+
+namespace {
+
+// What a hero-sized trigger running along the road meets first.
+class HazardRecorder : public Engine::Behaviour<HazardRecorder> {
+public:
+    DamageBaseView* Met = nullptr;
+    void OnTriggerEnter(Engine::Collider& other) override {
+        if (Met || !other.GetGameObject().CompareTag("Obstacle")) return;
+        Met = other.GetGameObject().GetComponentInParent<DamageBaseView>(true);
+    }
+};
+
+// The hero runs through a hazard standing 10 units down a straight road at 9 units a second,
+// the obstacle driven from his distance as the obstacles controller does.
+std::optional<FailType> RunThrough(Engine::Runtime& runtime, const Engine::GameObject& prefab, float offset,
+                                   const ObstaclesSettings& steps) {
+    Engine::GameObject* hazard = Engine::Object::Instantiate(prefab);
+    hazard->SetActive(true);
+    hazard->GetTransform().SetPosition(Engine::Vector3(0.0f, 0.0f, 10.0f));
+    auto* obstacle = hazard->GetComponent<ObstacleView>();
+    if (auto* wall = hazard->GetComponent<DamageableWallView>()) wall->SetCount(3);
+    if (obstacle && !hazard->GetComponent<DamageableWallView>()) obstacle->Initialize(false, false);
+    else obstacle = nullptr;
+    Engine::GameObject* hero = Engine::GameObject::Create("Hero");
+    hero->SetTag("Hero");
+    auto* capsule = hero->AddComponent<Engine::CapsuleCollider>();
+    capsule->SetTrigger(true);
+    capsule->SetRadius(HeroContent::CapsuleRadius);
+    capsule->SetHeight(HeroContent::CapsuleHeight);
+    capsule->SetCenter(Engine::Vector3(0.0f, HeroContent::CapsuleHeight * 0.5f, 0.0f));
+    auto* body = hero->AddComponent<Engine::Rigidbody>();
+    body->SetKinematic(true);
+    auto* recorder = hero->AddComponent<HazardRecorder>();
+    const float step = obstacle ? steps.GetObstacleStep(obstacle->Type()) : 0.0f;
+    for (float z = 4.0f; z < 16.0f && !recorder->Met; z += 0.15f) {
+        hero->GetTransform().SetPosition(Engine::Vector3(offset, 0.0f, z));
+        if (obstacle) obstacle->UpdatePosition(ObstaclesController::GetPhase(10.0f - z, step));
+        runtime.RunFrame();
+    }
+    std::optional<FailType> met;
+    if (recorder->Met) met = recorder->Met->GetFailType();
+    Engine::Object::Destroy(hazard);
+    Engine::Object::Destroy(hero);
+    runtime.RunFrame();
+    return met;
+}
+
+TEST_F(ObstaclesContentTest, EveryHazardHurtsInTheMiddleOfTheRoadAndAllButTheWallLeaveAWayPast) {
+    runtime.SetFrameDelta(1.0 / 60.0);
+    const PrefabsSettings& prefabs = *settings->Get<PrefabsSettings>();
+    const ObstaclesSettings& steps = *settings->Get<ObstaclesSettings>();
+    struct Case {
+        const TemplateRef& Ref;
+        FailType Fail;
+        float SafeOffset; // 0: no way past
+    };
+    const Case table[] = {
+        {prefabs.ObstacleAxePrefab, FailType::Axe, 3.0f},
+        {prefabs.ObstacleColumnPrefab, FailType::Column, 2.5f},
+        {prefabs.ObstacleHammerPrefab, FailType::Hammer, -3.0f},
+        {prefabs.ObstacleRotatorPrefab, FailType::Rotator, 3.1f},
+        {prefabs.ObstacleRotatorDoublePrefab, FailType::RotatorDouble, 3.1f},
+        {prefabs.ObstacleSawPrefab, FailType::Saw, 2.5f},
+        {prefabs.SpikesSmallPrefab, FailType::SpikesSmall, 2.5f},
+        {prefabs.SpikesMediumPrefab, FailType::SpikesMedium, 3.0f},
+        {prefabs.SpikesLargePrefab, FailType::SpikesLarge, 3.1f},
+        {prefabs.DamageableWallPrefab, FailType::Wall, 0.0f},
+    };
+    for (const Case& c : table) {
+        auto prefab = Template(c.Ref);
+        ASSERT_NE(prefab, nullptr);
+        EXPECT_EQ(RunThrough(runtime, *prefab, 0.0f, steps), std::optional<FailType>(c.Fail)) << c.Ref.Name << " in the middle";
+        if (c.SafeOffset != 0.0f) {
+            EXPECT_EQ(RunThrough(runtime, *prefab, c.SafeOffset, steps), std::nullopt) << c.Ref.Name << " at " << c.SafeOffset;
+        } else {
+            EXPECT_EQ(RunThrough(runtime, *prefab, 3.1f, steps), std::optional<FailType>(c.Fail)) << c.Ref.Name << " at the edge";
+        }
+    }
 }
 
 } // namespace
