@@ -18,6 +18,7 @@
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/shell/settings/gameplay/LevelsSettings.h"
 #include "game/shell/startup/App.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -151,6 +152,16 @@ TEST_F(HazardsInTheGame, TheLevelIsLaidWithEveryHazardReusedOnTheNextLoadAndTheA
     context.DispatchEvent(GameEvents::CanvasPressed);
     for (int i = 0; i < 600 && !probe->Dead; ++i) runtime.RunFrame();
     EXPECT_EQ(probe->Dead, std::optional<FailType>(FailType::Axe));
+}
+
+TEST_F(HazardsInTheGame, AFrameOfALevelFullOfHazardsAllocatesNothing) {
+    GameContext& context = Start();
+    (void)context;
+    // Every obstacle is driven (and the column and saw spin) each frame while the hero waits.
+    runtime.RunFrames(120);
+    Support::AllocationScope scope;
+    runtime.RunFrames(300);
+    EXPECT_EQ(scope.Allocations(), 0u) << scope.Bytes() << " bytes";
 }
 
 } // namespace
