@@ -6,6 +6,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/spline/SplineComponent.h"
 #include "engine/time/Time.h"
+#include "game/run/gates/ChestGateView.h"
+#include "game/run/gates/EvoGateView.h"
+#include "game/run/gates/GunGateView.h"
+#include "game/run/gates/HealGateView.h"
+#include "game/run/gates/MonsterGateView.h"
 #include "game/run/pickups/CollectableKinds.h"
 #include "game/shell/data/MonsterRecords.h"
 #include "game/shell/events/BattleEvents.h"
@@ -107,13 +112,43 @@ void LevelController::LoadLevel() {
     _model->LevelType = _levelsService->GetLevelType(n);
     _model->SetMaxSquadSize(data.MaxSquadSize);
     Engine::Log::Info("[Level] Load " + std::to_string(n + 1) + " " + ToString(_model->LevelType) + " \"" + data.Name + "\"");
-    // The gates, obstacles, spikes and walls are laid here by their own modules' views.
+    BuildGates(data);
+    // The obstacles, spikes and walls are laid here by their own modules' views.
     BuildObjects(data, _levelsService->IsFirstCycle(n, _model->LevelType));
     if (SkinPlaceholderView* skin = _skinPlaceholder.Get()) {
         skin->SetTransform(data.SkinPlaceholder.Position, data.SkinPlaceholder.Rotation);
     }
     if (LetterPlaceholderView* letter = _letterPlaceholder.Get()) {
         letter->SetTransform(data.LetterPlaceholder.Position, data.LetterPlaceholder.Rotation);
+    }
+}
+
+void LevelController::BuildGates(const LevelData& data) {
+    for (const MonsterGateLevelData& record : data.Gates) {
+        MonsterGateView* gate = _objectsFactory->Instantiate<MonsterGateView>();
+        gate->Initialize(record.Color, record.MonsterSize);
+        gate->SetChargeCapacity(GetMonsterGateCapacity(record, *_monstersSettings));
+        gate->SetTransform(record.Position, record.Rotation);
+    }
+    for (const EvoGateLevelData& record : data.EvoGates) {
+        EvoGateView* gate = _objectsFactory->Instantiate<EvoGateView>();
+        gate->SetType(record.Type);
+        gate->SetChargeCapacity(record.Capacity);
+        gate->SetMovable(record.IsMovable);
+        gate->SetTransform(record.Position, record.Rotation);
+    }
+    for (const ChestGateLevelData& record : data.ChestGates) {
+        ChestGateView* gate = _objectsFactory->Instantiate<ChestGateView>();
+        gate->SetRewards(record.Rewards);
+        gate->SetChargeCapacity(record.Capacity);
+        gate->SetTransform(record.Position, record.Rotation);
+    }
+    for (const GunGateLevelData& record : data.GunGates) {
+        GunGateView* gate = _objectsFactory->Instantiate<GunGateView>();
+        gate->SetType(record.GateType);
+        gate->SetUpgradeStep(record.UpgradeStep);
+        gate->SetChargeCapacity(record.Capacity);
+        gate->SetTransform(record.Position, record.Rotation);
     }
 }
 
@@ -137,7 +172,8 @@ void LevelController::BuildObjects(const LevelData& data, bool isFirstCycle) {
         case LevelObjectType::Upgrader: PlaceObject<UpgraderView>(object); break;
         case LevelObjectType::Downgrader: PlaceObject<DowngraderView>(object); break;
         case LevelObjectType::HealSphere: PlaceObject<HealSphereView>(object); break;
-        default: break; // heal gates and arenas are not pickups
+        case LevelObjectType::HealGate: PlaceObject<HealGateView>(object); break;
+        default: break; // arenas are laid by the arena controllers
         }
     }
 }
@@ -152,6 +188,13 @@ void LevelController::LoadLevelFromEditor() {
     _model->IsVexlingsMode = view->IsVexlingsMode();
     Engine::Log::Info("[Level] Load " + std::to_string(view->LevelID()) + " " + ToString(_model->LevelType) +
                       " \"(scene)\"");
+    // Gates laid out in the scene: monster gates by the capacity rule, the others redrawn.
+    for (MonsterGateView* gate : view->GetGameObject().GetComponentsInChildren<MonsterGateView>(true)) {
+        MonsterGateLevelData record = gate->GetData();
+        gate->SetChargeCapacity(GetMonsterGateCapacity(record, *_monstersSettings));
+    }
+    for (EvoGateView* gate : view->GetGameObject().GetComponentsInChildren<EvoGateView>(true)) gate->Redraw();
+    for (ChestGateView* gate : view->GetGameObject().GetComponentsInChildren<ChestGateView>(true)) gate->Redraw();
     for (ObstacleView* obstacle : *_obstacles) obstacle->Redraw();
 }
 
