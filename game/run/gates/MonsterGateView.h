@@ -20,7 +20,7 @@ class MonsterGateView : public Engine::Behaviour<MonsterGateView, ChargeableGate
 public:
     int _defaultCapacity = 10;
     GateColor _color = GateColor::Orange;
-    MonsterSize _monsterSize = MonsterSize::Small;
+    Game::MonsterSize _monsterSize = Game::MonsterSize::Small;
     MonsterIndex _monsterIndex = MonsterIndex::First;
     Engine::Handle<Engine::Renderer> _gateRenderer;
     Engine::Handle<Engine::Renderer> _trackRenderer;
