@@ -155,13 +155,14 @@ void BuildMonsterGate(GameObject& root) {
     auto* view = root.AddComponent<MonsterGateView>();
     // The box holds the monster standing in the gate: the overlap at the start looks there.
     TriggerBox(root, {GateWidth, GateHeight, TriggerDepth * 2.0f}, {0.0f, GateHeight * 0.5f, 0.0f});
-    const std::shared_ptr<Material> arcMaterial = LoadMaterial("materials/Gates/ArcOrange");
-    GameObject* arc = Part("Arc", transform, Engine::Primitives::Ring(GateWidth * 0.5f - 0.3f, GateWidth * 0.5f, 0.0f, 180.0f, 32, 0.3f),
-                           arcMaterial, {0.0f, GateHeight - GateWidth * 0.5f, 0.0f});
-    Part("PostL", arc->GetTransform(), Engine::Primitives::Box({0.3f, GateHeight - GateWidth * 0.5f, 0.3f}), arcMaterial,
-         {-GateWidth * 0.5f + 0.15f, -(GateHeight - GateWidth * 0.5f) * 0.5f, 0.0f});
-    Part("PostR", arc->GetTransform(), Engine::Primitives::Box({0.3f, GateHeight - GateWidth * 0.5f, 0.3f}), arcMaterial,
-         {GateWidth * 0.5f - 0.15f, -(GateHeight - GateWidth * 0.5f) * 0.5f, 0.0f});
+    // One mesh for the arch and its posts, so the colour preset paints the whole of it.
+    const float postHeight = GateHeight - GateWidth * 0.5f;
+    Mesh arch = Engine::Primitives::Ring(GateWidth * 0.5f - 0.3f, GateWidth * 0.5f, 0.0f, 180.0f, 32, 0.3f);
+    for (float side : {-1.0f, 1.0f}) {
+        Engine::Primitives::Append(arch, Engine::Primitives::Box({0.3f, postHeight, 0.3f}),
+                                   glm::translate(Engine::Matrix4x4(1.0f), Vector3(side * (GateWidth * 0.5f - 0.15f), -postHeight * 0.5f, 0.0f)));
+    }
+    GameObject* arc = Part("Arc", transform, arch, LoadMaterial("materials/Gates/ArcOrange"), {0.0f, postHeight, 0.0f});
     GameObject* track = Part("Track", transform, Track(GateWidth, 2.0f), LoadMaterial("materials/Gates/TrackOrange"), {0.0f, 0.02f, 0.0f});
     Engine::Text3D* counter = Label("Counter", transform, {0.0f, CounterHeight, 0.0f}, CounterFontSize);
     GameObject* target = GameObject::Create("Target", &transform);
@@ -333,7 +334,8 @@ void RegisterMaterials() {
     for (const GateColorLook& look : MonsterGateColors) {
         const std::string name = look.Name;
         const Color track(look.Arc.r, look.Arc.g, look.Arc.b, 0.45f);
-        const Color text(0.5f + look.Arc.r * 0.5f, 0.5f + look.Arc.g * 0.5f, 0.5f + look.Arc.b * 0.5f, 1.0f);
+        // Darker than the arch, so the count reads against the sky.
+        const Color text(look.Arc.r * 0.75f, look.Arc.g * 0.75f, look.Arc.b * 0.75f, 1.0f);
         RegisterMaterial("materials/Gates/Arc" + name, Material::Lit("GateArc" + name, look.Arc));
         RegisterMaterial("materials/Gates/Track" + name, Material::Transparent("GateTrack" + name, track));
         RegisterMaterial("materials/Gates/Text" + name, Material::Unlit("GateText" + name, text));
