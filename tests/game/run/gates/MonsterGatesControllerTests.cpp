@@ -5,6 +5,7 @@
 #include "game/run/monsters/MonsterView.h"
 #include "game/run/pools/CombatLayers.h"
 #include "tests/game/run/gates/GatesTestScene.h"
+#include "tests/game/run/monsters/StandInMonsters.h"
 
 namespace Game::Tests {
 namespace {
@@ -76,6 +77,61 @@ TEST_F(MonsterGatesTest, TheBoxFollowsTheGatesRotationAndScale) {
     EXPECT_GT(std::abs(aside->GetTransform().Position().x), 3.0f);
     EXPECT_EQ(MonsterGatesController::FindMonster(*gate), aside);
     (void)unturned;
+}
+
+} // namespace
+} // namespace Game::Tests
+
+// The same linking with monsters built as the game builds them (the monsters factory, stand-in art).
+
+namespace Game::Tests {
+namespace {
+
+class LinkingContext : public Engine::Behaviour<LinkingContext, Corvane::Essence::ContextBase> {
+public:
+    LinkingContext() { _isAutoInitialize = false; }
+    void Add(std::shared_ptr<Corvane::Essence::Controller> controller) { RootController().AddController(std::move(controller)); }
+
+protected:
+    void InstallBindings() override {}
+};
+
+class FactoryMonstersAtGatesTest : public StandIn::StandInFixture {
+protected:
+    MonsterGateView* Gate(float z) {
+        Engine::GameObject* object = Engine::GameObject::Create("MonsterGate");
+        object->GetTransform().SetPosition(Engine::Vector3(0.0f, 0.0f, z));
+        auto* box = object->AddComponent<Engine::BoxCollider>();
+        box->SetTrigger(true);
+        box->SetSize(Engine::Vector3(3.2f, 3.0f, 1.2f));
+        box->SetCenter(Engine::Vector3(0.0f, 1.5f, 0.0f));
+        MonsterGateView* gate = object->AddComponent<MonsterGateView>();
+        gates->push_back(gate);
+        return gate;
+    }
+    // A good monster from the factory, standing where the level controller spawns it: at its gate.
+    MonsterView& Spawn(MonsterType type, float z) {
+        MonsterView& view = Build(type, MonsterCategory::Good);
+        view.SetSize(MonsterSize::Small);
+        view.SetPosition(Engine::Vector3(0.0f, 0.0f, z));
+        return view;
+    }
+
+    std::shared_ptr<std::vector<MonsterGateView*>> gates = std::make_shared<std::vector<MonsterGateView*>>();
+};
+
+TEST_F(FactoryMonstersAtGatesTest, EveryFactoryMonsterIsLinkedToItsGateAndAnEmptyGateEndsNothing) {
+    MonsterGateView* first = Gate(10.0f);
+    Gate(20.0f); // nobody waits here
+    MonsterGateView* third = Gate(30.0f);
+    MonsterView& bat = Spawn(MonsterType::Bat, 10.0f);
+    MonsterView& cat = Spawn(MonsterType::Cat, 30.0f);
+    auto* context = Engine::GameObject::Create("context")->AddComponent<LinkingContext>();
+    context->Add(std::make_shared<MonsterGatesController>(gates, std::make_shared<MonsterGatesSettings>()));
+    context->Initialize();
+    context->DispatchEvent(Events::LevelEvents::Started);
+    EXPECT_EQ(bat.GateView, first);
+    EXPECT_EQ(cat.GateView, third);
 }
 
 } // namespace
