@@ -33,7 +33,11 @@ void ChargeableGatesController::OnLevelLoaded() {
 }
 
 void ChargeableGatesController::Reset() {
-    for (ChargeableGate* gate : _current) gate->ResetCounter();
+    for (ChargeableGate* gate : _current) {
+        // A counter still shrinking from the last run's charge would vanish again after the reset.
+        gate->StopAllCoroutines();
+        gate->ResetCounter();
+    }
     for (ChargeableGate* gate : _current) {
         // Only when not yet there: a listener removed at a charge comes back behind the ones
         // other controllers added meanwhile.

@@ -60,7 +60,9 @@ TEST_F(ChargeableGatesTest, LoadedAndRestartBringTheFullCapacityBackAndCountAgai
     Shoot(*gate);
     ASSERT_TRUE(gate->IsCharged());
     for (const auto& reset : {&LevelEvents::Restart, &LevelEvents::Loaded}) {
+        // Within the counter's hide: the reset ends it, the counter stays shown.
         context->DispatchEvent(*reset);
+        Seconds(0.4f);
         EXPECT_EQ(Text(*gate), "2");
         EXPECT_FLOAT_EQ(CounterScale(*gate), 1.0f);
         EXPECT_TRUE(gate->IsNotCharged());
