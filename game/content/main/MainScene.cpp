@@ -8,11 +8,13 @@
 #include "game/content/bullets/BulletContent.h"
 #include "game/content/hero/HeroContent.h"
 #include "game/content/level/LevelContent.h"
+#include "game/content/gates/GatesContent.h"
 #include "game/content/obstacles/ObstaclesContent.h"
 #include "game/content/pickups/PickupsContent.h"
 #include "game/content/main/CameraRigContent.h"
 #include "game/content/monsters_templates/MonsterSceneObjects.h"
 #include "game/content/views/CameraView.h"
+#include "game/ui/hud/GemsAnchorView.h"
 #include "game/content/views/CanvasTapButton.h"
 #include "game/content/views/CanvasView.h"
 #include "game/shell/context/GameContext.h"
@@ -22,6 +24,9 @@
 namespace Game {
 
 namespace {
+
+// How far in front of the camera the gems end their flight.
+constexpr float GemsAnchorDepth = 6.0f;
 
 Engine::GameObject* BuildCanvas(Engine::Transform& parent) {
     Engine::GameObject* object = Engine::GameObject::Create(MainScene::CanvasName, &parent);
@@ -38,6 +43,12 @@ Engine::GameObject* BuildCanvas(Engine::Transform& parent) {
     rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
     rect.SetSizeDelta(Engine::Vector2(0.0f));
     view->_button = Engine::Handle<CanvasTapButton>(zone->AddComponent<CanvasTapButton>());
+    // Where a chest gate's gems fly: the top right corner, a little in front of the camera.
+    Engine::GameObject* anchor = Engine::GameObject::Create("GemsAnchor", &object->GetTransform());
+    Engine::RectTransform& anchorRect = Engine::RectTransform::Of(*anchor);
+    anchorRect.SetAnchors(Engine::Vector2(0.9f, 0.93f), Engine::Vector2(0.9f, 0.93f));
+    anchorRect.SetSizeDelta(Engine::Vector2(0.0f));
+    anchor->AddComponent<GemsAnchorView>()->ScreenDepth = GemsAnchorDepth;
     return object;
 }
 
@@ -61,6 +72,7 @@ void MainScene::Build(Engine::Scene& scene) {
     // The hero first: the settings name his clips, and the level's objects read the settings.
     HeroContent::Build(root->GetTransform(), CanvasName);
     Content::PickupsContent::RegisterAssets();
+    Content::GatesContent::RegisterAssets();
     Content::ObstaclesContent::RegisterAssets();
     Content::LevelContent::Build(root->GetTransform());
     Content::ObstaclesContent::Build(root->GetTransform());

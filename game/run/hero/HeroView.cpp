@@ -7,6 +7,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "framework/extensions/scene/TransformExtensions.h"
+#include "game/run/gates/GunGateView.h"
+#include "game/run/gates/MonsterGateView.h"
 #include "game/run/guns/GunView.h"
 #include "game/run/hero/CharacterView.h"
 #include "game/shell/data/ShaderProperties.h"
@@ -82,15 +84,27 @@ void HeroView::PlayCollectGemFX(float scale) {
     effect->Play(true);
 }
 
+namespace {
+
+// The chargeable gate of a monster gate or a gun gate on the collider's object; null for any
+// other object.
+ChargeableGate* RelayedGate(Engine::Collider& collider) {
+    Engine::GameObject& object = collider.GetGameObject();
+    if (MonsterGateView* monsterGate = object.GetComponent<MonsterGateView>()) return monsterGate;
+    if (GunGateView* gunGate = object.GetComponent<GunGateView>()) return gunGate;
+    return nullptr;
+}
+
+} // namespace
+
 void HeroView::OnTriggerEnter(Engine::Collider& other) {
     Triggered.Invoke(&other);
-    // The gate relay (a monster gate or a gun gate on the collider's object raises
-    // OnGateTriggerEnter with its chargeable gate) comes with the gates.
+    if (ChargeableGate* gate = RelayedGate(other)) OnGateTriggerEnter.Invoke(gate);
 }
 
 void HeroView::OnTriggerExit(Engine::Collider& other) {
-    // Leaving a gate raises OnGateTriggerExit; nothing else is reported on exit.
-    (void)other;
+    // Leaving a gate is the only exit reported.
+    if (ChargeableGate* gate = RelayedGate(other)) OnGateTriggerExit.Invoke(gate);
 }
 
 void HeroView::OnCloned(const Engine::CloneMap& map) {

@@ -19,7 +19,14 @@
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
+#include "game/run/gates/ChargeableGatesController.h"
+#include "game/run/gates/ChargeableGatesRootController.h"
+#include "game/run/gates/ChestGatesController.h"
+#include "game/run/gates/EvoGatesController.h"
+#include "game/run/gates/GateTemplates.h"
+#include "game/run/gates/GunGatesController.h"
 #include "game/run/gates/HealGateView.h"
+#include "game/run/gates/MonsterGatesController.h"
 #include "game/run/pickups/CollectableKinds.h"
 #include "game/run/pickups/CollectablesController.h"
 #include "game/run/pickups/CollectablesRootController.h"
@@ -38,6 +45,7 @@
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/shell/services/loading/NoLoaderView.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/hud/GemsAnchorView.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HeroView.h"
@@ -255,6 +263,8 @@ void GameContext::BindServices() {
 }
 
 void GameContext::BindCanvasControllers() {
+    BindFromHierarchy<GemsAnchorView>();
+    Bound<GemsAnchorView>();
     BindController<CanvasController>();
     Bound<CanvasController>();
     Bind<LoadableSpriteViewsList>();
@@ -303,12 +313,20 @@ void GameContext::BindGameplayControllers() {
 
     BindListFromHierarchy<BallView>();
     Bound<std::vector<BallView*>>();
+    BindListFromHierarchy<ChestGateView>();
+    Bound<std::vector<ChestGateView*>>();
+    BindListFromHierarchy<GunGateView>();
+    Bound<std::vector<GunGateView*>>();
     BindListFromHierarchy<DowngraderView>();
     Bound<std::vector<DowngraderView*>>();
     BindListFromHierarchy<EnergyView>();
     Bound<std::vector<EnergyView*>>();
+    BindListFromHierarchy<EvoGateView>();
+    Bound<std::vector<EvoGateView*>>();
     BindListFromHierarchy<HealGateView>();
     Bound<std::vector<HealGateView*>>();
+    BindListFromHierarchy<MonsterGateView>();
+    Bound<std::vector<MonsterGateView*>>();
     BindListFromHierarchy<MiddleArenaView>();
     Bound<std::vector<MiddleArenaView*>>();
     BindListFromHierarchy<GemView>();
@@ -336,6 +354,14 @@ void GameContext::BindGameplayControllers() {
                                                           GetInstance<std::vector<HealSphereView*>>()})) {
         _levelTemplates.push_back(std::move(held));
     }
+    for (auto& held : RegisterGateTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
+                                            GateLists{GetInstance<std::vector<MonsterGateView*>>(),
+                                                      GetInstance<std::vector<EvoGateView*>>(),
+                                                      GetInstance<std::vector<ChestGateView*>>(),
+                                                      GetInstance<std::vector<GunGateView*>>(),
+                                                      GetInstance<std::vector<HealGateView*>>()})) {
+        _levelTemplates.push_back(std::move(held));
+    }
     for (auto& held : RegisterObstacleTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
                                                 ObstacleLists{GetInstance<std::vector<ObstacleView*>>(),
                                                               GetInstance<std::vector<DamageableWallView*>>()})) {
@@ -347,6 +373,15 @@ void GameContext::BindGameplayControllers() {
     // One per pickup kind, made by the collectables root.
     BindController<CollectablesController>().AsMultiply();
     Bound<CollectablesController>();
+    BindController<ChargeableGatesRootController>();
+    Bound<ChargeableGatesRootController>();
+    // One per chargeable gate kind, made by the chargeable-gates root.
+    BindController<ChargeableGatesController>().AsMultiply();
+    Bound<ChargeableGatesController>();
+    BindController<ChestGatesController>();
+    Bound<ChestGatesController>();
+    BindController<GunGatesController>();
+    Bound<GunGatesController>();
     BindController<Controllers::Gameplay::CameraController>();
     Bound<Controllers::Gameplay::CameraController>();
     BindController<ConfettiController>();
@@ -357,6 +392,8 @@ void GameContext::BindGameplayControllers() {
     Bound<Controllers::Gameplay::EarthquakeController>();
     BindController<EnvironmentController>();
     Bound<EnvironmentController>();
+    BindController<EvoGatesController>();
+    Bound<EvoGatesController>();
     BindController<Controllers::Gameplay::FeedbackController>();
     Bound<Controllers::Gameplay::FeedbackController>();
     BindController<GameLoopController>();
@@ -373,6 +410,8 @@ void GameContext::BindGameplayControllers() {
     Bound<LevelStateController>();
     BindController<MainArenaController>();
     Bound<MainArenaController>();
+    BindController<MonsterGatesController>();
+    Bound<MonsterGatesController>();
     BindController<ObstaclesController>();
     Bound<ObstaclesController>();
     BindController<TouchController>();

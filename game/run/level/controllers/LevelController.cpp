@@ -9,6 +9,11 @@
 #include "game/run/obstacles/DamageableWallView.h"
 #include "game/run/obstacles/ObstacleKinds.h"
 #include "game/run/obstacles/SpikesViews.h"
+#include "game/run/gates/ChestGateView.h"
+#include "game/run/gates/EvoGateView.h"
+#include "game/run/gates/GunGateView.h"
+#include "game/run/gates/HealGateView.h"
+#include "game/run/gates/MonsterGateView.h"
 #include "game/run/pickups/CollectableKinds.h"
 #include "game/shell/data/MonsterRecords.h"
 #include "game/shell/events/BattleEvents.h"
@@ -110,7 +115,7 @@ void LevelController::LoadLevel() {
     _model->LevelType = _levelsService->GetLevelType(n);
     _model->SetMaxSquadSize(data.MaxSquadSize);
     Engine::Log::Info("[Level] Load " + std::to_string(n + 1) + " " + ToString(_model->LevelType) + " \"" + data.Name + "\"");
-    // The gates are laid here by their own module's views.
+    BuildGates(data);
     BuildObstacles(data);
     BuildSpikes(data);
     BuildWalls(data);
@@ -120,6 +125,35 @@ void LevelController::LoadLevel() {
     }
     if (LetterPlaceholderView* letter = _letterPlaceholder.Get()) {
         letter->SetTransform(data.LetterPlaceholder.Position, data.LetterPlaceholder.Rotation);
+    }
+}
+
+void LevelController::BuildGates(const LevelData& data) {
+    for (const MonsterGateLevelData& record : data.Gates) {
+        MonsterGateView* gate = _objectsFactory->Instantiate<MonsterGateView>();
+        gate->Initialize(record.Color, record.MonsterSize);
+        gate->SetChargeCapacity(GetMonsterGateCapacity(record, *_monstersSettings));
+        gate->SetTransform(record.Position, record.Rotation);
+    }
+    for (const EvoGateLevelData& record : data.EvoGates) {
+        EvoGateView* gate = _objectsFactory->Instantiate<EvoGateView>();
+        gate->SetType(record.Type);
+        gate->SetChargeCapacity(record.Capacity);
+        gate->SetMovable(record.IsMovable);
+        gate->SetTransform(record.Position, record.Rotation);
+    }
+    for (const ChestGateLevelData& record : data.ChestGates) {
+        ChestGateView* gate = _objectsFactory->Instantiate<ChestGateView>();
+        gate->SetRewards(record.Rewards);
+        gate->SetChargeCapacity(record.Capacity);
+        gate->SetTransform(record.Position, record.Rotation);
+    }
+    for (const GunGateLevelData& record : data.GunGates) {
+        GunGateView* gate = _objectsFactory->Instantiate<GunGateView>();
+        gate->SetType(record.GateType);
+        gate->SetUpgradeStep(record.UpgradeStep);
+        gate->SetChargeCapacity(record.Capacity);
+        gate->SetTransform(record.Position, record.Rotation);
     }
 }
 
@@ -189,7 +223,8 @@ void LevelController::BuildObjects(const LevelData& data, bool isFirstCycle) {
         case LevelObjectType::Upgrader: PlaceObject<UpgraderView>(object); break;
         case LevelObjectType::Downgrader: PlaceObject<DowngraderView>(object); break;
         case LevelObjectType::HealSphere: PlaceObject<HealSphereView>(object); break;
-        default: break; // heal gates and arenas are not pickups
+        case LevelObjectType::HealGate: PlaceObject<HealGateView>(object); break;
+        default: break; // arenas are laid by the arena controllers
         }
     }
 }
@@ -204,6 +239,13 @@ void LevelController::LoadLevelFromEditor() {
     _model->IsVexlingsMode = view->IsVexlingsMode();
     Engine::Log::Info("[Level] Load " + std::to_string(view->LevelID()) + " " + ToString(_model->LevelType) +
                       " \"(scene)\"");
+    // Gates laid out in the scene: monster gates by the capacity rule, the others redrawn.
+    for (MonsterGateView* gate : view->GetGameObject().GetComponentsInChildren<MonsterGateView>(true)) {
+        MonsterGateLevelData record = gate->GetData();
+        gate->SetChargeCapacity(GetMonsterGateCapacity(record, *_monstersSettings));
+    }
+    for (EvoGateView* gate : view->GetGameObject().GetComponentsInChildren<EvoGateView>(true)) gate->Redraw();
+    for (ChestGateView* gate : view->GetGameObject().GetComponentsInChildren<ChestGateView>(true)) gate->Redraw();
     // The obstacles laid out in the scene join the shared list, kind by kind.
     LoadObstacles<ObstacleAxeView>(*view);
     LoadObstacles<ObstacleColumnView>(*view);

@@ -27,7 +27,7 @@
 namespace Game {
 
 // Puts a level into the scene: clears the previous one, builds the next from its authored data
-// (road, level type, squad size, placeholders; the gates, obstacles, spikes, walls and pickups
+// (road, level type, squad size, gates, pickups, placeholders; the obstacles, spikes and walls
 // come with their views), spawns the bad team and the good monsters once their assets are
 // loaded, lays the endless finisher road behind the main arena, raises it when the battle starts
 // and lengthens the road while the hero runs on. It sends LevelEvents.Clear, Cleared, PreLoaded
@@ -77,6 +77,8 @@ private:
     void SpawnFinisher();
     void StopFinisherRoutines();
 
+    // The monster, evolution, chest and gun gates of the level, through the objects factory.
+    void BuildGates(const LevelData& data);
     // The moving obstacles, the spikes and the brick walls, through the objects factory.
     void BuildObstacles(const LevelData& data);
     void BuildSpikes(const LevelData& data);
@@ -88,7 +90,7 @@ private:
     // Editor mode: the obstacles of a kind below the level view, in hierarchy order.
     template <class View>
     void LoadObstacles(LevelView& view);
-    // The pickups of the level's objects, through the objects factory.
+    // The pickups and heal gates of the level's objects, through the objects factory.
     void BuildObjects(const LevelData& data, bool isFirstCycle);
     template <class View>
     void PlaceObject(const ObjectLevelData& object);

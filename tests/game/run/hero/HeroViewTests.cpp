@@ -9,6 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/animation/ClipPlayer.h"
 #include "game/run/guns/GunView.h"
+#include "game/run/gates/GunGateView.h"
+#include "game/run/gates/MonsterGateView.h"
 #include "game/run/hero/HeroView.h"
 #include "game/shell/data/ShaderProperties.h"
 
@@ -69,6 +71,32 @@ TEST_F(HeroViewTest, ReportsEveryTriggerItEntersAndNothingWhenItLeaves) {
     runtime.RunFrames(3);
     EXPECT_EQ(entered.size(), 1u);
     EXPECT_EQ(gates, 0);
+}
+
+TEST_F(HeroViewTest, MonsterAndGunGatesAreRelayedWithTheirGateAfterTriggered) {
+    std::vector<std::string> journal;
+    view->Triggered.AddListener([&](Engine::Collider* const& collider) { journal.push_back("Triggered " + collider->GetGameObject().Name()); });
+    view->OnGateTriggerEnter.AddListener([&](ChargeableGate* const& gate) { journal.push_back("Enter " + gate->GetGameObject().Name()); });
+    view->OnGateTriggerExit.AddListener([&](ChargeableGate* const& gate) { journal.push_back("Exit " + gate->GetGameObject().Name()); });
+    auto gate = [](const char* name, float z) {
+        Engine::GameObject* object = Engine::GameObject::Create(name);
+        object->GetTransform().SetPosition(Engine::Vector3(0.0f, 0.5f, z));
+        object->AddComponent<Engine::BoxCollider>()->SetTrigger(true);
+        return object;
+    };
+    MonsterGateView* monsterGate = gate("MonsterGate", 10.0f)->AddComponent<MonsterGateView>();
+    GunGateView* gunGate = gate("GunGate", 20.0f)->AddComponent<GunGateView>();
+    gate("Plain", 30.0f);
+    for (float z : {10.0f, 15.0f, 20.0f, 25.0f, 30.0f, 35.0f}) {
+        body->SetPosition(Engine::Vector3(0.0f, 0.0f, z));
+        runtime.RunFrames(2);
+    }
+    const std::vector<std::string> expected{"Triggered MonsterGate", "Enter MonsterGate", "Exit MonsterGate",
+                                            "Triggered GunGate",     "Enter GunGate",     "Exit GunGate",
+                                            "Triggered Plain"};
+    EXPECT_EQ(journal, expected);
+    (void)monsterGate;
+    (void)gunGate;
 }
 
 TEST_F(HeroViewTest, TheFlashNeedsAWornCharacterAndResetViewClearsIt) {

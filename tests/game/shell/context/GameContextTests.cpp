@@ -21,7 +21,13 @@
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
+#include "game/run/gates/ChargeableGatesController.h"
+#include "game/run/gates/ChargeableGatesRootController.h"
+#include "game/run/gates/ChestGatesController.h"
+#include "game/run/gates/EvoGatesController.h"
+#include "game/run/gates/GunGatesController.h"
 #include "game/run/gates/HealGateView.h"
+#include "game/run/gates/MonsterGatesController.h"
 #include "game/run/pickups/CollectableKinds.h"
 #include "game/run/pickups/CollectablesController.h"
 #include "game/run/pickups/CollectablesRootController.h"
@@ -135,7 +141,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 86);
+    ASSERT_EQ(order.size(), settingsCount + 97);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -144,7 +150,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
                          "Game.ObjectsFactory", "Game.RoadService",
-                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.CanvasController",
+                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.GemsAnchorView", "Game.CanvasController",
                          "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
                          "Engine.ImpulseSource", "Game.CityView",
@@ -152,9 +158,13 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          Engine::TypeOf<Engine::SplineStripRenderer>().FullName(), "Game.RoadStartSegmentView",
                          "Game.SunView", "Game.WallsView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
                          Engine::TypeOf<std::vector<BallView*>>().FullName(),
+                         Engine::TypeOf<std::vector<ChestGateView*>>().FullName(),
+                         Engine::TypeOf<std::vector<GunGateView*>>().FullName(),
                          Engine::TypeOf<std::vector<DowngraderView*>>().FullName(),
                          Engine::TypeOf<std::vector<EnergyView*>>().FullName(),
+                         Engine::TypeOf<std::vector<EvoGateView*>>().FullName(),
                          Engine::TypeOf<std::vector<HealGateView*>>().FullName(),
+                         Engine::TypeOf<std::vector<MonsterGateView*>>().FullName(),
                          Engine::TypeOf<std::vector<MiddleArenaView*>>().FullName(),
                          Engine::TypeOf<std::vector<GemView*>>().FullName(),
                          Engine::TypeOf<std::vector<KeyView*>>().FullName(),
@@ -164,12 +174,14 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
                          Engine::TypeOf<std::vector<DamageableWallView*>>().FullName(),
                          "Game.CollectablesRootController", "Game.CollectablesController",
+                         "Game.ChargeableGatesRootController", "Game.ChargeableGatesController", "Game.ChestGatesController",
+                         "Game.GunGatesController",
                          "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
                          "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
-                         "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
+                         "Game.EvoGatesController", "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
                          "Game.GameplayRootController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
-                         "Game.ObstaclesController", "Game.TouchController", "Game.DamageableWallsController",
+                         "Game.MonsterGatesController", "Game.ObstaclesController", "Game.TouchController", "Game.DamageableWallsController",
                          "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
@@ -225,11 +237,16 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
                                                     &Engine::TypeOf<CollectablesRootController>(),
                                                     &Engine::TypeOf<CollectablesController>(),
+                                                    &Engine::TypeOf<ChargeableGatesRootController>(),
+                                                    &Engine::TypeOf<ChargeableGatesController>(),
+                                                    &Engine::TypeOf<ChestGatesController>(),
+                                                    &Engine::TypeOf<GunGatesController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::CameraController>(),
                                                     &Engine::TypeOf<ConfettiController>(),
                                                     &Engine::TypeOf<CityController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::EarthquakeController>(),
                                                     &Engine::TypeOf<EnvironmentController>(),
+                                                    &Engine::TypeOf<EvoGatesController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::FeedbackController>(),
                                                     &Engine::TypeOf<GameLoopController>(),
                                                     &Engine::TypeOf<GameplayRootController>(),
@@ -238,6 +255,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<LevelController>(),
                                                     &Engine::TypeOf<LevelStateController>(),
                                                     &Engine::TypeOf<MainArenaController>(),
+                                                    &Engine::TypeOf<MonsterGatesController>(),
                                                     &Engine::TypeOf<ObstaclesController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<DamageableWallsController>(),
@@ -257,7 +275,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
         EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
         EXPECT_EQ(controllers[i]->IsLazy(), !isPopup) << i;
         // A multiple binding makes a new controller for each request: no holder to be unique to.
-        const bool isMultiple = type == &Engine::TypeOf<CollectablesController>();
+        const bool isMultiple =
+            type == &Engine::TypeOf<CollectablesController>() || type == &Engine::TypeOf<ChargeableGatesController>();
         EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
         EXPECT_EQ(controllers[i]->IsSingleton(), !isMultiple) << i;
     }

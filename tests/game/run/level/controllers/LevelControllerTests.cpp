@@ -352,3 +352,71 @@ TEST_F(LevelControllerTest, HazardsAreLaidFromTheFactoryAndComeBackFromItsPoolsO
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelControllerTest, GatesAreBuiltFromTheirRecordsAndReusedFromThePoolOnTheNextLoad) {
+    const MonstersSettings& monsters = *scene.settings->Get<MonstersSettings>();
+    auto levelObjects = [this] { return scene.factory->GetLayer(ObjectsFactory::Layer::Gates).GetTransform().ChildCount(); };
+    EvoGateLevelData evo;
+    evo.Type = EvoGateType::Chargeable;
+    evo.Capacity = 4;
+    evo.IsMovable = true;
+    evo.Position = Vector3(0.0f, 0.0f, 40.0f);
+    ChestGateLevelData chest;
+    chest.Capacity = 5;
+    chest.Rewards = 13;
+    chest.Position = Vector3(0.0f, 0.0f, 50.0f);
+    GunGateLevelData gun;
+    gun.GateType = GunGateType::Damage;
+    gun.Capacity = -5;
+    gun.UpgradeStep = 0.1f;
+    gun.Position = Vector3(0.0f, 0.0f, 60.0f);
+    ObjectLevelData heal;
+    heal.Type = LevelObjectType::HealGate;
+    heal.Position = Vector3(0.0f, 0.0f, 70.0f);
+    scene.levels->Data.EvoGates = {evo};
+    scene.levels->Data.ChestGates = {chest};
+    scene.levels->Data.GunGates = {gun};
+    scene.levels->Data.Objects = {heal};
+    Load(LevelType::Regular);
+    ASSERT_EQ(scene.monsterGates->size(), 2u);
+    // The capacity rule: the authored capacity when above 0, else the cost of the monster's size.
+    EXPECT_EQ((*scene.monsterGates)[0]->Capacity(), monsters.GetCost(MonsterSize::Small));
+    EXPECT_EQ((*scene.monsterGates)[0]->MonsterSize(), MonsterSize::Small);
+    EXPECT_EQ((*scene.monsterGates)[1]->Capacity(), 7);
+    EXPECT_FLOAT_EQ((*scene.monsterGates)[1]->GetTransform().Position().z, 30.0f);
+    // The good monsters are spawned with the same capacities.
+    ASSERT_EQ(scene.good.size(), 2u);
+    EXPECT_EQ(scene.good[0].Capacity, monsters.GetCost(MonsterSize::Small));
+    ASSERT_EQ(scene.evoGates->size(), 1u);
+    EvoGateView* evoGate = (*scene.evoGates)[0];
+    EXPECT_EQ(evoGate->Type(), EvoGateType::Chargeable);
+    EXPECT_EQ(evoGate->Counter(), 4);
+    EXPECT_TRUE(evoGate->IsMovable());
+    ASSERT_EQ(scene.chestGates->size(), 1u);
+    EXPECT_EQ((*scene.chestGates)[0]->Rewards(), 15);
+    EXPECT_EQ((*scene.chestGates)[0]->Counter(), 5);
+    ASSERT_EQ(scene.gunGates->size(), 1u);
+    GunGateView* gunGate = (*scene.gunGates)[0];
+    EXPECT_EQ(gunGate->Type(), GunGateType::Damage);
+    EXPECT_TRUE(gunGate->IsCounterInfinite());
+    EXPECT_FLOAT_EQ(gunGate->GetTotalUpgrade(), -0.5f);
+    ASSERT_EQ(scene.healGates->size(), 1u);
+    EXPECT_FLOAT_EQ((*scene.healGates)[0]->GetTransform().Position().z, 70.0f);
+
+    // The next load takes the same views back from their pools: no new gate is made.
+    const std::vector<MonsterGateView*> monsterGates = *scene.monsterGates;
+    const std::vector<const void*> others{evoGate, (*scene.chestGates)[0], gunGate, (*scene.healGates)[0]};
+    const int objects = levelObjects();
+    scene.levels->Data.Gates = {Gate(MonsterIndex::First, MonsterSize::Large, 25, 0)};
+    Load(LevelType::Regular);
+    ASSERT_EQ(scene.monsterGates->size(), 1u);
+    EXPECT_TRUE((*scene.monsterGates)[0] == monsterGates[0] || (*scene.monsterGates)[0] == monsterGates[1]);
+    EXPECT_EQ((*scene.monsterGates)[0]->Capacity(), monsters.GetCost(MonsterSize::Large));
+    EXPECT_EQ(others, (std::vector<const void*>{(*scene.evoGates)[0], (*scene.chestGates)[0], (*scene.gunGates)[0],
+                                                (*scene.healGates)[0]}));
+    EXPECT_EQ(levelObjects(), objects);
+}
+
+} // namespace

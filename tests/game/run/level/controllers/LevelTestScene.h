@@ -11,6 +11,12 @@
 #include "engine/spline/SplineComponent.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/context/ContextBase.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/run/gates/ChestGateView.h"
+#include "game/run/gates/EvoGateView.h"
+#include "game/run/gates/GunGateView.h"
+#include "game/run/gates/HealGateView.h"
+#include "game/run/gates/MonsterGateView.h"
 #include "game/run/level/ArenaViews.h"
 #include "game/run/level/LevelView.h"
 #include "game/run/level/PlaceholderViews.h"
@@ -145,6 +151,12 @@ public:
         Engine::GameObject* block = Engine::GameObject::Create("InfiniteSegment");
         block->SetActive(false);
         factory->RegisterFactory(*block->AddComponent<Game::InfiniteRoadSegmentView>(), Game::ObjectsFactory::Layer::Finisher);
+        // Bare gates: a trigger box on the root (the monster gate looks there for its monster).
+        RegisterGate<Game::MonsterGateView>("MonsterGate", monsterGates);
+        RegisterGate<Game::EvoGateView>("EvoGate", evoGates);
+        RegisterGate<Game::ChestGateView>("ChestGate", chestGates);
+        RegisterGate<Game::GunGateView>("GunGate", gunGates);
+        RegisterGate<Game::HealGateView>("HealGate", healGates);
 
         monsters = std::make_shared<Game::MonstersService>(settings->Get<Game::MonstersServiceSettings>(), model,
                                                            std::make_shared<Game::MonstersStateModel>(), levels,
@@ -153,6 +165,14 @@ public:
         context->Add(std::make_shared<Journal>(&journal, &good));
     }
     ~Scene() { std::filesystem::remove_all(dataDir); }
+
+    template <class View>
+    void RegisterGate(const char* name, std::shared_ptr<std::vector<View*>> list) {
+        Engine::GameObject* gate = Engine::GameObject::Create(name);
+        gate->SetActive(false);
+        gate->AddComponent<Engine::BoxCollider>()->SetTrigger(true);
+        factory->RegisterFactory(*gate->AddComponent<View>(), Game::ObjectsFactory::Layer::Gates, list);
+    }
 
     std::filesystem::path dataDir;
     Engine::Runtime runtime;
@@ -163,6 +183,11 @@ public:
     std::shared_ptr<Game::ObjectsFactory> factory;
     std::shared_ptr<Game::MonstersService> monsters;
     std::shared_ptr<std::vector<Game::ObstacleView*>> obstacles = std::make_shared<std::vector<Game::ObstacleView*>>();
+    std::shared_ptr<std::vector<Game::MonsterGateView*>> monsterGates = std::make_shared<std::vector<Game::MonsterGateView*>>();
+    std::shared_ptr<std::vector<Game::EvoGateView*>> evoGates = std::make_shared<std::vector<Game::EvoGateView*>>();
+    std::shared_ptr<std::vector<Game::ChestGateView*>> chestGates = std::make_shared<std::vector<Game::ChestGateView*>>();
+    std::shared_ptr<std::vector<Game::GunGateView*>> gunGates = std::make_shared<std::vector<Game::GunGateView*>>();
+    std::shared_ptr<std::vector<Game::HealGateView*>> healGates = std::make_shared<std::vector<Game::HealGateView*>>();
     Game::LevelView* levelView = nullptr;
     Game::MainArenaView* mainArena = nullptr;
     Game::SkinPlaceholderView* skin = nullptr;
