@@ -33,6 +33,8 @@
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/kit/LocalizedTextViews.h"
+#include "game/ui/localization/LocalizationService.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/input/TouchController.h"
@@ -133,7 +135,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 83);
+    ASSERT_EQ(order.size(), settingsCount + 87);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -173,8 +175,11 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersUpgradeStandInPopupController", "Game.ReviveStandInPopupController",
                          "Game.WinStandInPopupController",
                          Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
-                         "Game.DefaultCharacterController", "Game.IRewardedVideoService", "Game.IInterstitialService",
-                         "Game.ILoaderView", "Game.IAssetsLoader"}));
+                         "Game.DefaultCharacterController", "Game.ILoaderView",
+                         "Game.LocalizationService", Engine::TypeOf<std::vector<LocalizedTextView*>>().FullName(),
+                         Engine::TypeOf<std::vector<LocalizedButtonView*>>().FullName(),
+                         Engine::TypeOf<std::vector<LegacyLocalizedTextView*>>().FullName(), "Game.IAssetsLoader",
+                         "Game.IRewardedVideoService", "Game.IInterstitialService"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
