@@ -19,7 +19,7 @@ void SimpleButton::Initialize() {
     }
 }
 
-void SimpleButton::Awake() {
+void SimpleButton::Start() {
     Initialize();
     UpdateState();
 }

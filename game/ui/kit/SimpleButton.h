@@ -19,8 +19,9 @@ namespace Game {
 // each time it is enabled; the background shows the active, selected or disabled sprite, and
 // the button zooms while held.
 //
-// It initialises once, on its first wake or on the first state change before it, whichever
-// comes first; an enabled state set before the wake is kept and its sprite shown.
+// It initialises once, at its start (so fields set right after the component is added count) or
+// at the first state change before it, whichever comes first; an enabled state set before then
+// is kept and its sprite shown.
 class SimpleButton : public Engine::Behaviour<SimpleButton>, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
 public:
     SimpleButton() = default;
@@ -56,7 +57,7 @@ public:
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;
 
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnCloned(const Engine::CloneMap& map) override;
