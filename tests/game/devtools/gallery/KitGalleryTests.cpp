@@ -32,8 +32,9 @@ TEST(KitGallery, EveryLabelTakesTheTextOfItsLanguageWithEveryGlyph) {
             EXPECT_TRUE(label->Text() == expected || label->Text() == Engine::ToUpperInvariant(expected)) << label->Text();
             label->ForceMeshUpdate();
             EXPECT_EQ(label->MissingGlyphCount(), 0);
-            bool cjk = language != Engine::SystemLanguage::English;
-            if (cjk) EXPECT_EQ(label->Style, Engine::FontStyles::Normal);
+            if (language != Engine::SystemLanguage::English) {
+                EXPECT_EQ(label->Style, Engine::FontStyles::Normal);
+            }
         }
         Engine::Resources::Reset();
     }
