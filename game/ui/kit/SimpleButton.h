@@ -74,7 +74,7 @@ private:
     Corvane::Signals::Signal<> _clicked;
     Corvane::Signals::Signal<> _showed;
     bool _isInitialized = false;
-    bool _isEnabled = false;
+    bool _isEnabled = true; // as after the initialisation, so a button made this frame already takes presses
     bool _isSelected = false;
     bool _isPressed = false;
     Engine::RoutineHandle _zoom;

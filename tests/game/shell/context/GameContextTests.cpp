@@ -272,6 +272,21 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_NE(dynamic_cast<EmptyInterstitialService*>(context.GetInstance<IInterstitialService>().get()), nullptr);
 }
 
+TEST_F(GameContextTest, TheInfrastructureModuleBindsTheTextsOfTheShippedTable) {
+    GameContext& context = Build();
+    RunUntilInitialized(context);
+    // One service, made on the first request, reading content/Localization.csv.
+    auto localization = context.GetInstance<LocalizationService>();
+    ASSERT_NE(localization, nullptr);
+    EXPECT_EQ(localization, context.GetInstance<LocalizationService>());
+    EXPECT_EQ(localization->Format("LevelFormat", 3), "Level 3");
+    EXPECT_NE(context.GetInstance<std::vector<LocalizedTextView*>>(), nullptr);
+    EXPECT_NE(context.GetInstance<std::vector<LocalizedButtonView*>>(), nullptr);
+    EXPECT_NE(context.GetInstance<std::vector<LegacyLocalizedTextView*>>(), nullptr);
+    EXPECT_NE(context.GetInstance<IAssetsLoader>(), nullptr);
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "Localization"));
+}
+
 TEST_F(GameContextTest, AdvancedLoopSettingChoosesTheAdvancedService) {
     GameContext& context = Build();
     SettingsOf<LevelsSettings>(context)->IsAdvancedLevelsLoop = true;

@@ -162,4 +162,27 @@ TEST_F(TextButtonTest, AnAmountIsWrittenOnlyWhenItChangesAndSitsUnderTheLabel) {
     EXPECT_FLOAT_EQ(button->_rewardsTransform->AnchoredPosition().x, button->TextPositionX());
 }
 
+TEST_F(TextButtonTest, CallToActionButtonsAnswerThroughTheirInterface) {
+    auto* cta = Make<CtaButton>("Revive");
+    auto* plain = Engine::GameObject::Create("Plain")->AddComponent<SimpleCtaButton>();
+    int clicks = 0;
+    for (ICtaButton* button : {static_cast<ICtaButton*>(cta), static_cast<ICtaButton*>(plain)}) {
+        EXPECT_TRUE(button->IsAdsEnabled());
+        button->Clicked().AddListener([&clicks] { ++clicks; });
+    }
+    Engine::PointerEventData data;
+    cta->OnPointerDown(data);
+    cta->OnPointerUp(data);
+    plain->OnPointerDown(data);
+    plain->OnPointerUp(data);
+    EXPECT_EQ(clicks, 2);
+    plain->SetAdsEnabled(false);
+    EXPECT_FALSE(static_cast<ICtaButton*>(plain)->IsAdsEnabled());
+    // The inactive button lays its icon out when it shows next.
+    cta->GetGameObject().SetActive(false);
+    cta->SetAdsEnabled(false);
+    EXPECT_TRUE(cta->IsDirty());
+    runtime.RunFrame();
+}
+
 } // namespace
