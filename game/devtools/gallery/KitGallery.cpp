@@ -14,6 +14,7 @@
 #include "framework/animation/tweens/TransformTweens.h"
 #include "framework/formatters/LongFormatter.h"
 #include "game/content/kit/KitSprites.h"
+#include "game/content/kit/KitWidgets.h"
 #include "game/ui/kit/BalanceAutosizeComponent.h"
 #include "game/ui/kit/CtaButton.h"
 #include "game/ui/kit/Decorations.h"
@@ -40,14 +41,7 @@ const Engine::Color White = Engine::Color::White();
 
 std::shared_ptr<Engine::Sprite> Sprite(std::string_view path) { return Engine::Resources::Load<Engine::Sprite>(path); }
 
-// A rectangle of the given size centred on a point of its parent (canvas units from the centre).
-Engine::RectTransform& Place(GameObject& object, Vector2 size, Vector2 position, Vector2 anchor = {0.5f, 0.5f}) {
-    auto& rect = Engine::RectTransform::Of(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
+using KitWidgets::Place;
 
 } // namespace
 
@@ -59,77 +53,41 @@ struct KitGalleryBuilder {
     std::shared_ptr<std::vector<LocalizedButtonView*>> Buttons = std::make_shared<std::vector<LocalizedButtonView*>>();
     std::shared_ptr<std::vector<LegacyLocalizedTextView*>> Legacy = std::make_shared<std::vector<LegacyLocalizedTextView*>>();
 
-    Engine::Label* AddLabel(Engine::Transform& parent, const std::string& name, float fontSize, bool bold, Vector2 position,
-                            Vector2 size = {1000.0f, 0.0f}) {
-        GameObject* object = GameObject::Create(name, &parent);
-        Place(*object, {size.x, size.y > 0 ? size.y : fontSize * 1.5f}, position);
-        auto* label = object->AddComponent<Engine::Label>();
-        label->FontSize = fontSize;
-        label->Style = bold ? Engine::FontStyles::Bold : Engine::FontStyles::Normal;
-        label->WordWrap = false;
-        label->SetColor(White);
-        label->SetText(name); // the authored text, until the table's comes
-        return label;
+    static Engine::Label* AddLabel(Engine::Transform& parent, const std::string& name, float fontSize, bool bold,
+                                   Vector2 position, Vector2 size = {1000.0f, 0.0f}) {
+        return KitWidgets::Label(parent, name, fontSize, bold, position, size);
     }
     void Track(const std::string& id, Engine::Label* label) { Gallery._labels.push_back({id, Engine::Handle<Engine::Label>(label)}); }
 
     void Text(Engine::Transform& parent, const std::string& id, float fontSize, bool bold, Vector2 position) {
-        Engine::Label* label = AddLabel(parent, id, fontSize, bold, position);
-        auto* view = label->GetGameObject().AddComponent<LocalizedTextView>();
-        view->_id = id;
-        view->_text = id;
+        LocalizedTextView* view = KitWidgets::LocalizedLabel(parent, id, fontSize, bold, position);
         Texts->push_back(view);
-        Track(id, label);
+        Track(id, view->GetComponent<Engine::Label>());
     }
 
     // A panel button with a bold label, its width following the label.
     template <class T>
     T* Button(const std::string& id, Vector2 position, float height, std::string_view sprite = KitSprites::PanelActive,
               float labelY = 0.0f) {
-        GameObject* object = GameObject::Create(id + "Button", &Root);
-        auto& rect = Place(*object, {400.0f, height}, position);
-        auto* image = object->AddComponent<Engine::Image>();
-        image->Type = Engine::ImageType::Sliced;
-        image->SetSprite(Sprite(sprite));
-        Engine::Label* label = AddLabel(object->GetTransform(), id + "Label", 60.0f, true, {0.0f, labelY}, {900.0f, 90.0f});
-        label->RaycastTarget = false;
-        auto* button = object->AddComponent<T>();
-        button->_background = image;
-        button->_enableStates = true;
-        button->_activeSprite = Sprite(sprite);
-        button->_selectedSprite = Sprite(KitSprites::PanelSelected);
-        button->_disabledSprite = Sprite(KitSprites::PanelDisabled);
-        button->_textField = label;
-        button->_rectTransform = &rect;
-        button->_isLayoutEnabled = true;
-        button->_marginLeft = 56;
-        button->_marginRight = 56;
-        auto* view = object->AddComponent<LocalizedButtonView>();
-        view->_id = id;
-        view->_button = button;
-        Buttons->push_back(view);
-        Track(id, label);
+        T* button = KitWidgets::PanelButton<T>(Root, id, position, height, sprite, labelY);
+        Buttons->push_back(button->template GetComponent<LocalizedButtonView>());
+        Track(id, button->_textField.Get());
         return button;
     }
 
-    Engine::Image* Icon(Engine::Transform& parent, std::string_view sprite, Vector2 size, Vector2 position,
-                        Engine::Color color = White, Vector2 anchor = {0.5f, 0.5f}) {
-        GameObject* object = GameObject::Create(std::string(sprite.substr(sprite.rfind('/') + 1)), &parent);
-        Place(*object, size, position, anchor);
-        auto* image = object->AddComponent<Engine::Image>();
-        image->SetSprite(Sprite(sprite));
-        image->SetColor(color);
-        image->RaycastTarget = false;
-        return image;
+    static Engine::Image* Icon(Engine::Transform& parent, std::string_view sprite, Vector2 size, Vector2 position,
+                               Engine::Color color = White, Vector2 anchor = {0.5f, 0.5f}) {
+        return KitWidgets::Icon(parent, sprite, size, position, color, anchor);
     }
 
     // A label and a gem under a button's label: the amount of a reward.
     Engine::RectTransform* Amount(Engine::Transform& parent, Engine::Label*& text, float y) {
         GameObject* object = GameObject::Create("Rewards", &parent);
-        auto& rect = Place(*object, {300.0f, 64.0f}, {0.0f, y});
-        text = AddLabel(object->GetTransform(), "Amount", 52.0f, true, {-20.0f, 0.0f}, {240.0f, 64.0f});
+        auto& rect = Place(*object, {240.0f, 64.0f}, {0.0f, y});
+        // The amount ends just right of the centre, the gem after it: the pair sits about centred.
+        text = AddLabel(object->GetTransform(), "Amount", 52.0f, true, {-70.0f, 0.0f}, {240.0f, 64.0f});
         text->Alignment = Engine::TextAnchor::MiddleRight;
-        Icon(object->GetTransform(), KitSprites::Gem, {60.0f, 60.0f}, {140.0f, 0.0f});
+        Icon(object->GetTransform(), KitSprites::Gem, {56.0f, 56.0f}, {84.0f, 0.0f});
         return &rect;
     }
 
