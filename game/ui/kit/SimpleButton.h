@@ -25,7 +25,13 @@ namespace Game {
 class SimpleButton : public Engine::Behaviour<SimpleButton>, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
 public:
     SimpleButton() = default;
-    SimpleButton(const SimpleButton& other) = default;
+    // A copy takes the authored fields; its run-time state starts afresh (not initialised, not
+    // pressed, no zoom of the original's).
+    SimpleButton(const SimpleButton& other)
+        : Behaviour(other), IsInteractable(other.IsInteractable), _enableStates(other._enableStates),
+          _background(other._background), _activeSprite(other._activeSprite), _selectedSprite(other._selectedSprite),
+          _disabledSprite(other._disabledSprite), _enableAnimation(other._enableAnimation), _zoomDuration(other._zoomDuration),
+          _zoomScale(other._zoomScale) {}
 
     // A controller's switch: a button that is not interactable ignores presses.
     bool IsInteractable = true;

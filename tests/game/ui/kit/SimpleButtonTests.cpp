@@ -138,4 +138,21 @@ TEST_F(SimpleButtonTest, AnEnabledStateSetBeforeTheWakeLastsWithItsSprite) {
     EXPECT_EQ(Shown(*button), authored.get()); // the selected sprite fell back to the active one
 }
 
+TEST_F(SimpleButtonTest, ACopyTakesTheAuthoredFieldsAndStartsAfresh) {
+    SimpleButton* button = Make();
+    runtime.RunFrame();
+    Down();
+    ASSERT_TRUE(button->IsPressed());
+    button->SetEnabled(false);
+    Engine::GameObject* copy = Engine::Object::Instantiate(button->GetGameObject(), &canvas->GetTransform());
+    auto* twin = copy->GetComponent<SimpleButton>();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->_background.Get(), copy->GetComponent<Engine::Image>());
+    EXPECT_EQ(twin->_disabledSprite, disabled);
+    EXPECT_FALSE(twin->IsPressed());
+    runtime.RunFrame();
+    EXPECT_TRUE(twin->IsEnabled());
+    EXPECT_FALSE(button->IsEnabled());
+}
+
 } // namespace
