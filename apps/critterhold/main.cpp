@@ -1,5 +1,6 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
+#include "engine/native/DeviceLanguage.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/window/WindowedRun.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     Game::GameStartup::SetMainSceneContent(&Game::MainScene::Build);
     app.AddOptions(Game::GameStartup::CommandLineOptions());
     app.AddOptions(Game::Gallery::CommandLineOptions());
+    // The phone's system language, which the game's texts follow (--language en|ja|ko).
+    app.AddOptions(Engine::DeviceLanguage::CommandLineOptions());
     app.AddBootStep("start-up", [](Engine::Runtime& runtime, const Engine::AppOptions& options) {
         if (auto gallery = options.Value(Game::Gallery::Option)) Game::Gallery::Build(*gallery);
         else Game::GameStartup::Boot(runtime, options);

@@ -46,6 +46,8 @@ public:
     Vector2 RenderedSize() const { return {_rendered.Width, _rendered.Height}; }
     float RenderedWidth() const { return _rendered.Width; }
     int LineCount() const { return _rendered.LineCount; }
+    // Characters of the last layout that no face of the font chain has.
+    int MissingGlyphCount() const { return _rendered.MissingGlyphs; }
     // Lays the text out now with the current text, style and rectangle.
     void ForceMeshUpdate();
     // The text without its tags.

@@ -165,7 +165,11 @@ TextMetrics TextGenerator::Generate(std::string_view text, const TextSettings& s
         width = std::max(width, line.Width);
         height += line.Height;
     }
-    TextMetrics metrics{width, height, static_cast<int>(lines.size())};
+    int missing = 0;
+    for (const auto& line : lines)
+        for (const auto& item : line.Items)
+            if (item.Glyph && !item.Glyph->Found) ++missing;
+    TextMetrics metrics{width, height, static_cast<int>(lines.size()), missing};
     if (!mesh) return metrics;
 
     Vector2 f = AnchorFraction(s.Alignment);

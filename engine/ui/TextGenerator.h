@@ -33,6 +33,8 @@ struct TextMetrics {
     float Width = 0;   // widest line, canvas units
     float Height = 0;  // all lines
     int LineCount = 0;
+    // Characters no face of the font chain has (drawn as the replacement glyph).
+    int MissingGlyphs = 0;
 };
 
 // Lays a label's text out in canvas units: rich-text elements, glyphs of the engine's font

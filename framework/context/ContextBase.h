@@ -152,15 +152,17 @@ public:
         return _container->BindInstance(std::make_shared<std::list<T*>>());
     }
     // Creates a feature module through its parameterless constructor, gives it this context,
-    // tells it it is bound, keeps it, then enables or disables it by its availability.
+    // tells it it is bound, keeps it, then enables or disables it by its availability. Returns
+    // the module (the context keeps it as long as it lives).
     template <class T>
-    void BindFeature() {
+    std::shared_ptr<T> BindFeature() {
         auto feature = std::make_shared<T>();
         feature->SetContext(*this);
         feature->OnFeatureBinded();
         _features.push_back(feature);
         if (feature->IsAvailable()) feature->OnFeatureEnabled();
         else feature->OnFeatureDisabled();
+        return feature;
     }
     // Records a mediator TController for every TView on or below this object.
     template <class TController, class TView>

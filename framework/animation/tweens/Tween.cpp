@@ -31,6 +31,24 @@ Engine::Routine Tween::AnimationCoroutine(std::function<void()> onComplete) {
     }
 }
 
+Engine::Routine Tween::AnimationCoroutineFrom(float startTime, std::function<void()> onComplete) {
+    const Engine::Handle<Tween> self(this);
+    OnStartPlaying();
+    const float duration = GetDuration();
+    float time = startTime < 0.0f ? 0.0f : (startTime > duration ? duration : startTime);
+    for (;;) {
+        if (time > duration) time = duration;
+        UpdateTime(time);
+        if (time == duration) {
+            if (onComplete) onComplete();
+            co_return;
+        }
+        time += Engine::Time::UnscaledDeltaTime();
+        co_await Engine::NextFrame();
+        if (!self.IsAlive()) co_return;
+    }
+}
+
 Engine::Routine Tween::ReversedAnimationCoroutine(std::function<void()> onComplete) {
     const Engine::Handle<Tween> self(this);
     OnStartPlaying();

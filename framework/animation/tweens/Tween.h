@@ -35,6 +35,9 @@ public:
     // duration 0 completes inside the call that starts the routine. The routine ends quietly, without
     // onComplete, when the tween component is destroyed while it plays.
     Engine::Routine AnimationCoroutine(std::function<void()> onComplete = {});
+    // Plays forwards from `startTime` (clamped into 0..duration) the same way: a view that turns
+    // round half-way through its hide shows again from the pose it had reached.
+    Engine::Routine AnimationCoroutineFrom(float startTime, std::function<void()> onComplete = {});
     // Plays backwards from the end to time 0 the same way.
     Engine::Routine ReversedAnimationCoroutine(std::function<void()> onComplete = {});
 

@@ -16,6 +16,7 @@
 #include "engine/app/Application.h"
 #include "game/monetization/ads/EmptyInterstitialService.h"
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
+#include "game/monetization/infra/InfraFeature.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
@@ -42,7 +43,6 @@
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/run/obstacles/WallView.h"
 #include "game/shell/data/PopupType.h"
-#include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/shell/services/loading/NoLoaderView.h"
 #include "game/ui/hud/CanvasController.h"
 #include "game/ui/hud/GemsAnchorView.h"
@@ -455,16 +455,17 @@ void GameContext::BindFeatures() {
     // Stands in for the characters feature: the default character on the hero.
     BindController<DefaultCharacterController>();
     Bound<DefaultCharacterController>();
-    // In place of the infrastructure module: simulated ads, and the asset loader without the
-    // HUD's overlay.
+    // The asset loader's overlay, until the HUD brings its loader view.
+    Bind<ILoaderView, NoLoaderView>();
+    Bound<ILoaderView>();
+    // The infrastructure module: localization, the localized views, the asset loader.
+    std::shared_ptr<InfraFeature> infra = BindFeature<InfraFeature>();
+    for (const std::string& type : infra->BoundTypes()) _bindingOrder.push_back(type);
+    // The infrastructure module's ad rows until the ads module lands: the simulated services.
     Bind<IRewardedVideoService, EmptyRewardedVideoService>();
     Bound<IRewardedVideoService>();
     Bind<IInterstitialService, EmptyInterstitialService>();
     Bound<IInterstitialService>();
-    Bind<ILoaderView, NoLoaderView>();
-    Bound<ILoaderView>();
-    BindController<IAssetsLoader, AssetsLoadController>().ForAnyHolders();
-    Bound<IAssetsLoader>();
 }
 
 } // namespace Game

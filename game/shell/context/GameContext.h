@@ -54,10 +54,11 @@ class SettingsContainer;
 //                    "Revive" and "Win" (stand-ins until the level popups land)
 //     features       the list of feature services; IVibrationManager (EmptyVibrationManager
 //                    until the vibration module binds the device's); DefaultCharacterController
-//                    (until the characters feature puts the characters on the hero); in place
-//                    of the infrastructure module: IRewardedVideoService and IInterstitialService
-//                    (the simulated ones), ILoaderView (none yet) and IAssetsLoader
-//                    (AssetsLoadController)
+//                    (until the characters feature puts the characters on the hero); ILoaderView
+//                    (none until the HUD's loader view); InfraFeature: LocalizationService, the
+//                    lists of LocalizedTextView, LocalizedButtonView, LegacyLocalizedTextView,
+//                    IAssetsLoader (AssetsLoadController); then its ad rows for now:
+//                    IRewardedVideoService and IInterstitialService (the simulated ones)
 //     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:

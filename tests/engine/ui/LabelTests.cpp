@@ -39,6 +39,16 @@ TEST_F(UiTest, MeasuresLatinJapaneseAndKorean) {
     EXPECT_NEAR(big, 2 * label.PreferredWidth(), 2.0f);
 }
 
+TEST_F(UiTest, TheLayoutCountsCharactersNoFaceHas) {
+    auto& label = MakeLabel(*this, *canvas, "Level レベル 레벨 x{0}!", {1000, 100});
+    label.ForceMeshUpdate();
+    EXPECT_EQ(label.MissingGlyphCount(), 0);
+    // A private-use character and an unassigned one: no font of the chain draws them.
+    label.SetText("A" "\xEE\x80\x80" "B" "\xF3\xB0\x80\x80");
+    label.ForceMeshUpdate();
+    EXPECT_EQ(label.MissingGlyphCount(), 2);
+}
+
 TEST_F(UiTest, WrapsAtWordsAndBetweenCjkCharacters) {
     auto& label = MakeLabel(*this, *canvas, "one two three four five", {200, 400});
     label.ForceMeshUpdate();

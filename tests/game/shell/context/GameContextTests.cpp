@@ -41,6 +41,8 @@
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/kit/LocalizedTextViews.h"
+#include "game/ui/localization/LocalizationService.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/input/TouchController.h"
@@ -141,7 +143,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 97);
+    ASSERT_EQ(order.size(), settingsCount + 101);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -189,8 +191,11 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersUpgradeStandInPopupController", "Game.ReviveStandInPopupController",
                          "Game.WinStandInPopupController",
                          Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
-                         "Game.DefaultCharacterController", "Game.IRewardedVideoService", "Game.IInterstitialService",
-                         "Game.ILoaderView", "Game.IAssetsLoader"}));
+                         "Game.DefaultCharacterController", "Game.ILoaderView",
+                         "Game.LocalizationService", Engine::TypeOf<std::vector<LocalizedTextView*>>().FullName(),
+                         Engine::TypeOf<std::vector<LocalizedButtonView*>>().FullName(),
+                         Engine::TypeOf<std::vector<LegacyLocalizedTextView*>>().FullName(), "Game.IAssetsLoader",
+                         "Game.IRewardedVideoService", "Game.IInterstitialService"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
@@ -289,6 +294,21 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     EXPECT_TRUE(isRootChild);
     EXPECT_NE(dynamic_cast<EmptyRewardedVideoService*>(context.GetInstance<IRewardedVideoService>().get()), nullptr);
     EXPECT_NE(dynamic_cast<EmptyInterstitialService*>(context.GetInstance<IInterstitialService>().get()), nullptr);
+}
+
+TEST_F(GameContextTest, TheInfrastructureModuleBindsTheTextsOfTheShippedTable) {
+    GameContext& context = Build();
+    RunUntilInitialized(context);
+    // One service, made on the first request, reading content/Localization.csv.
+    auto localization = context.GetInstance<LocalizationService>();
+    ASSERT_NE(localization, nullptr);
+    EXPECT_EQ(localization, context.GetInstance<LocalizationService>());
+    EXPECT_EQ(localization->Format("LevelFormat", 3), "Level 3");
+    EXPECT_NE(context.GetInstance<std::vector<LocalizedTextView*>>(), nullptr);
+    EXPECT_NE(context.GetInstance<std::vector<LocalizedButtonView*>>(), nullptr);
+    EXPECT_NE(context.GetInstance<std::vector<LegacyLocalizedTextView*>>(), nullptr);
+    EXPECT_NE(context.GetInstance<IAssetsLoader>(), nullptr);
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "Localization"));
 }
 
 TEST_F(GameContextTest, AdvancedLoopSettingChoosesTheAdvancedService) {
