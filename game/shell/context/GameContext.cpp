@@ -63,6 +63,8 @@
 #include "game/run/scenery/ConfettiView.h"
 #include "game/run/scenery/EnvironmentController.h"
 #include "game/run/scenery/SunView.h"
+#include "game/run/sun/SlowMoController.h"
+#include "game/run/sun/SunController.h"
 #include "game/shell/services/economy/MultiplierService.h"
 #include "game/shell/services/factories/ObjectsFactory.h"
 #include "game/shell/settings/gameplay/PrefabsSettings.h"
@@ -362,6 +364,10 @@ void GameContext::BindGameplayControllers() {
     Bound<MainArenaController>();
     BindController<ObstaclesController>();
     Bound<ObstaclesController>();
+    BindController<SlowMoController>();
+    Bound<SlowMoController>();
+    BindController<SunController>();
+    Bound<SunController>();
     BindController<TouchController>();
     Bound<TouchController>();
 }

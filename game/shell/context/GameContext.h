@@ -48,7 +48,7 @@ class SettingsContainer;
 //                    CityController, EarthquakeController, EnvironmentController, FeedbackController,
 //                    GameLoopController, GameplayRootController, HealGateController, HeroController,
 //                    LevelController, LevelStateController, MainArenaController,
-//                    ObstaclesController, TouchController
+//                    ObstaclesController, SlowMoController, SunController, TouchController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController); the stand-in level
 //                    popups' views, StandInPopupAnswers, and the popups "Fail", "MonstersUpgrade",
 //                    "Revive" and "Win" (stand-ins until the level popups land)

@@ -41,6 +41,8 @@
 #include "game/run/scenery/CityController.h"
 #include "game/run/scenery/ConfettiController.h"
 #include "game/run/scenery/EnvironmentController.h"
+#include "game/run/sun/SlowMoController.h"
+#include "game/run/sun/SunController.h"
 #include "game/run/camera/CameraController.h"
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
@@ -133,7 +135,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 83);
+    ASSERT_EQ(order.size(), settingsCount + 85);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -166,7 +168,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
                          "Game.GameplayRootController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
-                         "Game.ObstaclesController", "Game.TouchController", "Corvane.Popups.PopupsControllerData",
+                         "Game.ObstaclesController", "Game.SlowMoController", "Game.SunController", "Game.TouchController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
                          "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
@@ -235,6 +237,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<LevelStateController>(),
                                                     &Engine::TypeOf<MainArenaController>(),
                                                     &Engine::TypeOf<ObstaclesController>(),
+                                                    &Engine::TypeOf<SlowMoController>(),
+                                                    &Engine::TypeOf<SunController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
                                                     &Engine::TypeOf<FailStandInPopupController>(),
