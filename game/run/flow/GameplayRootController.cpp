@@ -1,5 +1,6 @@
 #include "game/run/flow/GameplayRootController.h"
 
+#include "game/run/finish/FinishTrackController.h"
 #include "game/shell/events/LevelEvents.h"
 
 #include <utility>
@@ -18,7 +19,9 @@ void GameplayRootController::OnInitialized() { RegisterControllers(); }
 // Rows in table order: the chest ending (Bonus), the battle (Regular, Gym, Boss), the finish track
 // (Regular, Gym), then for Gym alone the squad avatars, the gym monsters, the characters' lifts
 // and the gym arenas. Each row comes with its controller.
-void GameplayRootController::RegisterControllers() {}
+void GameplayRootController::RegisterControllers() {
+    RegisterController<FinishTrackController>({LevelType::Regular, LevelType::Gym});
+}
 
 void GameplayRootController::RegisterControllerType(const Engine::Type& type, std::initializer_list<LevelType> levelTypes) {
     for (LevelType levelType : levelTypes) {

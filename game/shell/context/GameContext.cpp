@@ -16,6 +16,7 @@
 #include "engine/app/Application.h"
 #include "game/monetization/ads/EmptyInterstitialService.h"
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
+#include "game/run/finish/FinishTrackController.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
@@ -34,6 +35,8 @@
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/shell/services/loading/NoLoaderView.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/hud/PowerBarController.h"
+#include "game/ui/hud/PowerBarView.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HeroView.h"
@@ -253,8 +256,12 @@ void GameContext::BindServices() {
 }
 
 void GameContext::BindCanvasControllers() {
+    BindFromHierarchy<PowerBarView>();
+    Bound<PowerBarView>();
     BindController<CanvasController>();
     Bound<CanvasController>();
+    BindController<PowerBarController>();
+    Bound<PowerBarController>();
     Bind<LoadableSpriteViewsList>();
     Bound<LoadableSpriteViewsList>();
 }
@@ -348,6 +355,9 @@ void GameContext::BindGameplayControllers() {
     Bound<EnvironmentController>();
     BindController<Controllers::Gameplay::FeedbackController>();
     Bound<Controllers::Gameplay::FeedbackController>();
+    // Made by the gameplay root for Regular and Gym levels.
+    BindController<FinishTrackController>().NonLazy();
+    Bound<FinishTrackController>();
     BindController<GameLoopController>();
     Bound<GameLoopController>();
     BindController<GameplayRootController>();

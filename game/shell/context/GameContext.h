@@ -36,7 +36,8 @@ class SettingsContainer;
 //                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory (under
 //                    the level root), RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
-//     canvas         CanvasController (the tap zone), LoadableSpriteViewsList
+//     canvas         scene binding PowerBarView; CanvasController (the tap zone), PowerBarController;
+//                    LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
 //                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
 //                    LevelView, MainArenaView, the road strip (SplineStripRenderer),
@@ -46,7 +47,8 @@ class SettingsContainer;
 //                    fills the last two from the "Arena/MiddleArena" and "Road/InfiniteSegment"
 //                    templates); controllers at start-up: CameraController, ConfettiController,
 //                    CityController, EarthquakeController, EnvironmentController, FeedbackController,
-//                    GameLoopController, GameplayRootController, HealGateController, HeroController,
+//                    FinishTrackController (on request: the gameplay root's), GameLoopController,
+//                    GameplayRootController, HealGateController, HeroController,
 //                    LevelController, LevelStateController, MainArenaController,
 //                    ObstaclesController, SlowMoController, SunController, TouchController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController); the stand-in level
