@@ -1,5 +1,6 @@
 #include "game/run/flow/GameplayRootController.h"
 
+#include "game/run/avatars/MonstersAvatarsRootController.h"
 #include "game/run/finish/FinishTrackController.h"
 #include "game/shell/events/LevelEvents.h"
 
@@ -21,6 +22,8 @@ void GameplayRootController::OnInitialized() { RegisterControllers(); }
 // and the gym arenas. Each row comes with its controller.
 void GameplayRootController::RegisterControllers() {
     RegisterController<FinishTrackController>({LevelType::Regular, LevelType::Gym});
+    // Its module is not bound: left out of the Gym set with a warning.
+    RegisterController<MonstersAvatarsRootController>({LevelType::Gym});
 }
 
 void GameplayRootController::RegisterControllerType(const Engine::Type& type, std::initializer_list<LevelType> levelTypes) {
