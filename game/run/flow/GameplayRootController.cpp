@@ -1,5 +1,7 @@
 #include "game/run/flow/GameplayRootController.h"
 
+#include "game/run/avatars/MonstersAvatarsRootController.h"
+#include "game/run/finish/FinishTrackController.h"
 #include "game/shell/events/LevelEvents.h"
 
 #include <utility>
@@ -18,7 +20,11 @@ void GameplayRootController::OnInitialized() { RegisterControllers(); }
 // Rows in table order: the chest ending (Bonus), the battle (Regular, Gym, Boss), the finish track
 // (Regular, Gym), then for Gym alone the squad avatars, the gym monsters, the characters' lifts
 // and the gym arenas. Each row comes with its controller.
-void GameplayRootController::RegisterControllers() {}
+void GameplayRootController::RegisterControllers() {
+    RegisterController<FinishTrackController>({LevelType::Regular, LevelType::Gym});
+    // Its module is not bound: left out of the Gym set with a warning.
+    RegisterController<MonstersAvatarsRootController>({LevelType::Gym});
+}
 
 void GameplayRootController::RegisterControllerType(const Engine::Type& type, std::initializer_list<LevelType> levelTypes) {
     for (LevelType levelType : levelTypes) {

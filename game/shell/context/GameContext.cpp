@@ -17,6 +17,7 @@
 #include "game/monetization/ads/EmptyInterstitialService.h"
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
 #include "game/monetization/infra/InfraFeature.h"
+#include "game/run/finish/FinishTrackController.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
@@ -46,6 +47,8 @@
 #include "game/shell/services/loading/NoLoaderView.h"
 #include "game/ui/hud/CanvasController.h"
 #include "game/ui/hud/GemsAnchorView.h"
+#include "game/ui/hud/PowerBarController.h"
+#include "game/ui/hud/PowerBarView.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HeroView.h"
@@ -75,6 +78,8 @@
 #include "game/run/scenery/ConfettiView.h"
 #include "game/run/scenery/EnvironmentController.h"
 #include "game/run/scenery/SunView.h"
+#include "game/run/sun/SlowMoController.h"
+#include "game/run/sun/SunController.h"
 #include "game/shell/services/economy/MultiplierService.h"
 #include "game/shell/services/factories/ObjectsFactory.h"
 #include "game/shell/settings/gameplay/PrefabsSettings.h"
@@ -265,8 +270,12 @@ void GameContext::BindServices() {
 void GameContext::BindCanvasControllers() {
     BindFromHierarchy<GemsAnchorView>();
     Bound<GemsAnchorView>();
+    BindFromHierarchy<PowerBarView>();
+    Bound<PowerBarView>();
     BindController<CanvasController>();
     Bound<CanvasController>();
+    BindController<PowerBarController>();
+    Bound<PowerBarController>();
     Bind<LoadableSpriteViewsList>();
     Bound<LoadableSpriteViewsList>();
 }
@@ -396,6 +405,9 @@ void GameContext::BindGameplayControllers() {
     Bound<EvoGatesController>();
     BindController<Controllers::Gameplay::FeedbackController>();
     Bound<Controllers::Gameplay::FeedbackController>();
+    // Made by the gameplay root for Regular and Gym levels.
+    BindController<FinishTrackController>().NonLazy();
+    Bound<FinishTrackController>();
     BindController<GameLoopController>();
     Bound<GameLoopController>();
     BindController<GameplayRootController>();
@@ -414,6 +426,10 @@ void GameContext::BindGameplayControllers() {
     Bound<MonsterGatesController>();
     BindController<ObstaclesController>();
     Bound<ObstaclesController>();
+    BindController<SlowMoController>();
+    Bound<SlowMoController>();
+    BindController<SunController>();
+    Bound<SunController>();
     BindController<TouchController>();
     Bound<TouchController>();
     BindController<DamageableWallsController>();

@@ -9,6 +9,7 @@
 #include "game/shell/settings/gameplay/ArenaSettings.h"
 #include "game/shell/settings/gameplay/AttackEffectSettings.h"
 #include "game/shell/settings/gameplay/BattleSettings.h"
+#include "game/shell/settings/gameplay/BigBossSettings.h"
 #include "game/shell/settings/gameplay/BossSettings.h"
 #include "game/shell/settings/gameplay/CameraSettings.h"
 #include "game/shell/settings/gameplay/ChargeableGatesSettings.h"
@@ -27,6 +28,7 @@
 #include "game/shell/settings/gameplay/LevelsLoopSettings.h"
 #include "game/shell/settings/gameplay/LevelsSettings.h"
 #include "game/shell/settings/gameplay/MonsterGatesSettings.h"
+#include "game/shell/settings/gameplay/MonsterGrowthSettings.h"
 #include "game/shell/settings/gameplay/ObstaclesSettings.h"
 #include "game/shell/settings/gameplay/PrefabsSettings.h"
 #include "game/shell/settings/gameplay/SlowMoSettings.h"
@@ -79,6 +81,8 @@ Settings::SettingsCatalogue MakeCatalogue() {
         .Add<ArenaSettings>()
         .Add<BossSettings>()
         .Add<AttackEffectSettings>()
+        .Add<BigBossSettings>()
+        .Add<MonsterGrowthSettings>()
         .Add<GymLevelSettings>()
         .Add<ChargeableGatesSettings>()
         .Add<ChestGatesSettings>()

@@ -43,6 +43,7 @@
 #include "game/ui/hud/CanvasController.h"
 #include "game/ui/kit/LocalizedTextViews.h"
 #include "game/ui/localization/LocalizationService.h"
+#include "game/ui/hud/PowerBarController.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/input/TouchController.h"
@@ -51,6 +52,9 @@
 #include "game/run/scenery/CityController.h"
 #include "game/run/scenery/ConfettiController.h"
 #include "game/run/scenery/EnvironmentController.h"
+#include "game/run/finish/FinishTrackController.h"
+#include "game/run/sun/SlowMoController.h"
+#include "game/run/sun/SunController.h"
 #include "game/run/camera/CameraController.h"
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
@@ -143,7 +147,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 101);
+    ASSERT_EQ(order.size(), settingsCount + 106);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -152,7 +156,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
                          "Game.ObjectsFactory", "Game.RoadService",
-                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.GemsAnchorView", "Game.CanvasController",
+                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.GemsAnchorView", "Game.PowerBarView", "Game.CanvasController",
+                         "Game.PowerBarController",
                          "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
                          "Engine.ImpulseSource", "Game.CityView",
@@ -180,10 +185,10 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.GunGatesController",
                          "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
                          "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
-                         "Game.EvoGatesController", "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
+                         "Game.EvoGatesController", "Game.Controllers.Gameplay.FeedbackController", "Game.FinishTrackController", "Game.GameLoopController",
                          "Game.GameplayRootController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
-                         "Game.MonsterGatesController", "Game.ObstaclesController", "Game.TouchController", "Game.DamageableWallsController",
+                         "Game.MonsterGatesController", "Game.ObstaclesController", "Game.SlowMoController", "Game.SunController", "Game.TouchController", "Game.DamageableWallsController",
                          "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
@@ -240,6 +245,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     // that use them; the popups are created by the manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
     const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
+                                                    &Engine::TypeOf<PowerBarController>(),
                                                     &Engine::TypeOf<CollectablesRootController>(),
                                                     &Engine::TypeOf<CollectablesController>(),
                                                     &Engine::TypeOf<ChargeableGatesRootController>(),
@@ -253,6 +259,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<EnvironmentController>(),
                                                     &Engine::TypeOf<EvoGatesController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::FeedbackController>(),
+                                                    &Engine::TypeOf<FinishTrackController>(),
                                                     &Engine::TypeOf<GameLoopController>(),
                                                     &Engine::TypeOf<GameplayRootController>(),
                                                     &Engine::TypeOf<HealGateController>(),
@@ -262,6 +269,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<MainArenaController>(),
                                                     &Engine::TypeOf<MonsterGatesController>(),
                                                     &Engine::TypeOf<ObstaclesController>(),
+                                                    &Engine::TypeOf<SlowMoController>(),
+                                                    &Engine::TypeOf<SunController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<DamageableWallsController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
@@ -274,7 +283,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const Engine::Type* type = expected[i];
-        const bool isPopup = type->IsSubclassOf(Engine::TypeOf<Corvane::Popups::AbstractPopupController>());
+        // Popups and the level-type controllers are made on request by their holders.
+        const bool isPopup = type->IsSubclassOf(Engine::TypeOf<Corvane::Popups::AbstractPopupController>()) ||
+                             type == &Engine::TypeOf<FinishTrackController>();
         const bool isShared = type == &Engine::TypeOf<Corvane::Popups::PopupsController>() ||
                               type == &Engine::TypeOf<AssetsLoadController>();
         EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
