@@ -116,3 +116,14 @@ TEST(SettingsValidationCross, TheAdvancedSequenceNeedsItsSecondCycle) {
     Game::CheckGameSettings(objects, report);
     EXPECT_TRUE(report.Has(SettingsIssue::Severity::Error, "settings/AdvancedLevelsLoopSettings.json", "SecondCycle"));
 }
+
+TEST(SettingsValidationCross, AGymLevelWithFewerArenasThanItsTeamIsWarnedOf) {
+    auto source = SettingsTest::AuthoredSettings();
+    // The first level has no stage: one arena for a team of three.
+    source.Set("settings/LevelsSettings.json", R"({"RegularLevels": ["Level_1"], "GymLevels": ["Level_1"]})");
+    SettingsReport report;
+    auto objects = Game::Settings::SettingsLoader::Load(Game::GameSettingsCatalogue(), source, report);
+    Game::CheckGameSettings(objects, report);
+    EXPECT_FALSE(report.HasErrors()) << report.ErrorText();
+    EXPECT_TRUE(report.Has(SettingsIssue::Severity::Warning, "settings/LevelsSettings.json", "GymLevels[0]"));
+}
