@@ -1,5 +1,9 @@
 #include "game/run/flow/GameplayRootController.h"
 
+#include "game/run/bonus/ChestController.h"
+#include "game/run/gym/ArenasRootController.h"
+#include "game/run/gym/CharactersYPositionController.h"
+#include "game/run/gym/GymMonstersController.h"
 #include "game/shell/events/LevelEvents.h"
 
 #include <utility>
@@ -18,7 +22,12 @@ void GameplayRootController::OnInitialized() { RegisterControllers(); }
 // Rows in table order: the chest ending (Bonus), the battle (Regular, Gym, Boss), the finish track
 // (Regular, Gym), then for Gym alone the squad avatars, the gym monsters, the characters' lifts
 // and the gym arenas. Each row comes with its controller.
-void GameplayRootController::RegisterControllers() {}
+void GameplayRootController::RegisterControllers() {
+    RegisterController<ChestController>({LevelType::Bonus});
+    RegisterController<GymMonstersController>({LevelType::Gym});
+    RegisterController<CharactersYPositionController>({LevelType::Gym});
+    RegisterController<ArenasRootController>({LevelType::Gym});
+}
 
 void GameplayRootController::RegisterControllerType(const Engine::Type& type, std::initializer_list<LevelType> levelTypes) {
     for (LevelType levelType : levelTypes) {

@@ -63,6 +63,13 @@
 #include "game/run/scenery/ConfettiView.h"
 #include "game/run/scenery/EnvironmentController.h"
 #include "game/run/scenery/SunView.h"
+#include "game/run/bonus/ChestController.h"
+#include "game/run/bonus/OrbsController.h"
+#include "game/run/boss/BossController.h"
+#include "game/run/gym/ArenasRootController.h"
+#include "game/run/gym/CharactersYPositionController.h"
+#include "game/run/gym/GymMonstersController.h"
+#include "game/run/throwing/ThrowingController.h"
 #include "game/shell/services/economy/MultiplierService.h"
 #include "game/shell/services/factories/ObjectsFactory.h"
 #include "game/shell/settings/gameplay/PrefabsSettings.h"
@@ -329,11 +336,22 @@ void GameContext::BindGameplayControllers() {
         _levelTemplates.push_back(std::move(held));
     }
 
+    // The gym stages, on request: the gameplay root makes them for gym levels.
+    BindController<ArenasRootController>().NonLazy();
+    Bound<ArenasRootController>();
+    // The finish boss, on request: nothing asks for it.
+    BindController<BossController>().NonLazy();
+    Bound<BossController>();
     BindController<CollectablesRootController>();
     Bound<CollectablesRootController>();
     // One per pickup kind, made by the collectables root.
     BindController<CollectablesController>().AsMultiply();
     Bound<CollectablesController>();
+    // The gym lifts and the bonus chest, on request: the gameplay root makes them.
+    BindController<CharactersYPositionController>().NonLazy();
+    Bound<CharactersYPositionController>();
+    BindController<ChestController>().NonLazy();
+    Bound<ChestController>();
     BindController<Controllers::Gameplay::CameraController>();
     Bound<Controllers::Gameplay::CameraController>();
     BindController<ConfettiController>();
@@ -350,6 +368,9 @@ void GameContext::BindGameplayControllers() {
     Bound<GameLoopController>();
     BindController<GameplayRootController>();
     Bound<GameplayRootController>();
+    // The gym team, on request: the gameplay root makes it for gym levels.
+    BindController<GymMonstersController>().NonLazy();
+    Bound<GymMonstersController>();
     BindController<HealGateController>();
     Bound<HealGateController>();
     BindController<HeroController>();
@@ -362,8 +383,12 @@ void GameContext::BindGameplayControllers() {
     Bound<MainArenaController>();
     BindController<ObstaclesController>();
     Bound<ObstaclesController>();
+    BindController<OrbsController>();
+    Bound<OrbsController>();
     BindController<TouchController>();
     Bound<TouchController>();
+    BindController<ThrowingController>();
+    Bound<ThrowingController>();
 }
 
 void GameContext::BindPopups() {

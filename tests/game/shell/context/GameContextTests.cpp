@@ -45,6 +45,13 @@
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
 #include "game/shell/context/GameContext.h"
+#include "game/run/bonus/ChestController.h"
+#include "game/run/bonus/OrbsController.h"
+#include "game/run/boss/BossController.h"
+#include "game/run/gym/ArenasRootController.h"
+#include "game/run/gym/CharactersYPositionController.h"
+#include "game/run/gym/GymMonstersController.h"
+#include "game/run/throwing/ThrowingController.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
 #include "game/run/hero/DefaultCharacterController.h"
@@ -133,7 +140,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 83);
+    ASSERT_EQ(order.size(), settingsCount + 90);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -160,13 +167,16 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          Engine::TypeOf<std::vector<UpgraderView*>>().FullName(),
                          Engine::TypeOf<std::vector<HealSphereView*>>().FullName(),
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
+                         "Game.ArenasRootController", "Game.BossController",
                          "Game.CollectablesRootController", "Game.CollectablesController",
+                         "Game.CharactersYPositionController", "Game.ChestController",
                          "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
                          "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
                          "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
-                         "Game.GameplayRootController", "Game.HealGateController", "Game.HeroController",
+                         "Game.GameplayRootController", "Game.GymMonstersController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
-                         "Game.ObstaclesController", "Game.TouchController", "Corvane.Popups.PopupsControllerData",
+                         "Game.ObstaclesController", "Game.OrbsController", "Game.TouchController",
+                         "Game.ThrowingController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
                          "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
@@ -219,8 +229,12 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     // that use them; the popups are created by the manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
     const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
+                                                    &Engine::TypeOf<ArenasRootController>(),
+                                                    &Engine::TypeOf<BossController>(),
                                                     &Engine::TypeOf<CollectablesRootController>(),
                                                     &Engine::TypeOf<CollectablesController>(),
+                                                    &Engine::TypeOf<CharactersYPositionController>(),
+                                                    &Engine::TypeOf<ChestController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::CameraController>(),
                                                     &Engine::TypeOf<ConfettiController>(),
                                                     &Engine::TypeOf<CityController>(),
@@ -229,13 +243,16 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<Controllers::Gameplay::FeedbackController>(),
                                                     &Engine::TypeOf<GameLoopController>(),
                                                     &Engine::TypeOf<GameplayRootController>(),
+                                                    &Engine::TypeOf<GymMonstersController>(),
                                                     &Engine::TypeOf<HealGateController>(),
                                                     &Engine::TypeOf<HeroController>(),
                                                     &Engine::TypeOf<LevelController>(),
                                                     &Engine::TypeOf<LevelStateController>(),
                                                     &Engine::TypeOf<MainArenaController>(),
                                                     &Engine::TypeOf<ObstaclesController>(),
+                                                    &Engine::TypeOf<OrbsController>(),
                                                     &Engine::TypeOf<TouchController>(),
+                                                    &Engine::TypeOf<ThrowingController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
                                                     &Engine::TypeOf<FailStandInPopupController>(),
                                                     &Engine::TypeOf<MonstersUpgradeStandInPopupController>(),
@@ -250,7 +267,11 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
         const bool isShared = type == &Engine::TypeOf<Corvane::Popups::PopupsController>() ||
                               type == &Engine::TypeOf<AssetsLoadController>();
         EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
-        EXPECT_EQ(controllers[i]->IsLazy(), !isPopup) << i;
+        // The level-type controllers and the boss are made on request, by their holder or by nobody.
+        const bool isOnRequest = type == &Engine::TypeOf<ArenasRootController>() || type == &Engine::TypeOf<BossController>() ||
+                                 type == &Engine::TypeOf<CharactersYPositionController>() ||
+                                 type == &Engine::TypeOf<ChestController>() || type == &Engine::TypeOf<GymMonstersController>();
+        EXPECT_EQ(controllers[i]->IsLazy(), !isPopup && !isOnRequest) << i;
         // A multiple binding makes a new controller for each request: no holder to be unique to.
         const bool isMultiple = type == &Engine::TypeOf<CollectablesController>();
         EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
