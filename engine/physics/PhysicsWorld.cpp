@@ -170,6 +170,10 @@ struct PhysicsWorld::Impl {
         Broadphase.m_deferedcollide = true;
         // Keep the solver free of randomness and warm-start from the previous step only.
         World.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+        // Pairs are sorted before each dispatch, so contacts are made and solved in an order that
+        // depends on the bodies alone, not on the broadphase's history: bodies re-made in place
+        // (a wall's bricks let go, stood up and let go again) then settle the same way each time.
+        World.getDispatchInfo().m_deterministicOverlappingPairs = true;
     }
 
     ~Impl() {

@@ -8,6 +8,7 @@
 #include "game/content/bullets/BulletContent.h"
 #include "game/content/hero/HeroContent.h"
 #include "game/content/level/LevelContent.h"
+#include "game/content/obstacles/ObstaclesContent.h"
 #include "game/content/pickups/PickupsContent.h"
 #include "game/content/main/CameraRigContent.h"
 #include "game/content/monsters_templates/MonsterSceneObjects.h"
@@ -60,7 +61,9 @@ void MainScene::Build(Engine::Scene& scene) {
     // The hero first: the settings name his clips, and the level's objects read the settings.
     HeroContent::Build(root->GetTransform(), CanvasName);
     Content::PickupsContent::RegisterAssets();
+    Content::ObstaclesContent::RegisterAssets();
     Content::LevelContent::Build(root->GetTransform());
+    Content::ObstaclesContent::Build(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
     BuildStandInPopups(canvas->GetTransform());

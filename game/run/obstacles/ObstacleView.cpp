@@ -2,6 +2,8 @@
 
 #include "engine/scene/Transform.h"
 
+#include <cmath>
+
 namespace Game {
 
 void ObstacleView::Initialize(bool isInverted, bool isFlipped) {
@@ -12,6 +14,16 @@ void ObstacleView::Initialize(bool isInverted, bool isFlipped) {
 
 void ObstacleView::SetTransform(const Engine::Vector3& position, const Engine::Quaternion& rotation) {
     GetTransform().SetPositionAndRotation(position, rotation);
+}
+
+float ObstacleView::GetSwingTime(float phase) {
+    const float a = std::fabs(phase);
+    return a < 0.5f ? 2.0f * a : 1.0f - 2.0f * std::fmod(a, 0.5f);
+}
+
+Engine::Transform& ObstacleView::MovingPart() {
+    if (Engine::Transform* part = _transform.Get()) return *part;
+    return GetTransform();
 }
 
 FailType ObstacleView::GetFailType() const {
@@ -28,5 +40,7 @@ FailType ObstacleView::GetFailType() const {
     }
     return FailType::Axe;
 }
+
+void ObstacleView::OnCloned(const Engine::CloneMap& map) { _transform = map.Remap(_transform); }
 
 } // namespace Game

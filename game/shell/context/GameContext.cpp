@@ -29,7 +29,11 @@
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
+#include "game/run/obstacles/DamageableWallView.h"
+#include "game/run/obstacles/DamageableWallsController.h"
+#include "game/run/obstacles/ObstacleTemplates.h"
 #include "game/run/obstacles/ObstacleView.h"
+#include "game/run/obstacles/WallView.h"
 #include "game/shell/data/PopupType.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/shell/services/loading/NoLoaderView.h"
@@ -296,6 +300,8 @@ void GameContext::BindGameplayControllers() {
     Bound<RoadStartSegmentView>();
     BindFromHierarchy<SunView>();
     Bound<SunView>();
+    BindFromHierarchy<WallsView>();
+    Bound<WallsView>();
     BindFromHierarchy<MonstersBadView>();
     Bound<MonstersBadView>();
 
@@ -324,6 +330,8 @@ void GameContext::BindGameplayControllers() {
     Bound<std::vector<HealSphereView*>>();
     BindListFromHierarchy<InfiniteRoadSegmentView>();
     Bound<std::vector<InfiniteRoadSegmentView*>>();
+    BindListFromHierarchy<DamageableWallView>();
+    Bound<std::vector<DamageableWallView*>>();
     _levelTemplates = RegisterLevelTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
                                              GetInstance<std::vector<MiddleArenaView*>>(),
                                              GetInstance<std::vector<InfiniteRoadSegmentView*>>());
@@ -333,6 +341,11 @@ void GameContext::BindGameplayControllers() {
                                                           GetInstance<std::vector<UpgraderView*>>(),
                                                           GetInstance<std::vector<DowngraderView*>>(),
                                                           GetInstance<std::vector<HealSphereView*>>()})) {
+        _levelTemplates.push_back(std::move(held));
+    }
+    for (auto& held : RegisterObstacleTemplates(*GetInstance<ObjectsFactory>(), *GetInstance<PrefabsSettings>(),
+                                                ObstacleLists{GetInstance<std::vector<ObstacleView*>>(),
+                                                              GetInstance<std::vector<DamageableWallView*>>()})) {
         _levelTemplates.push_back(std::move(held));
     }
 
@@ -389,6 +402,8 @@ void GameContext::BindGameplayControllers() {
     Bound<TouchController>();
     BindController<ThrowingController>();
     Bound<ThrowingController>();
+    BindController<DamageableWallsController>();
+    Bound<DamageableWallsController>();
 }
 
 void GameContext::BindPopups() {

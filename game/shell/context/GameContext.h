@@ -40,15 +40,15 @@ class SettingsContainer;
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
 //                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
 //                    LevelView, MainArenaView, the road strip (SplineStripRenderer),
-//                    RoadStartSegmentView, SunView, MonstersBadView; made when missing:
+//                    RoadStartSegmentView, SunView, WallsView, MonstersBadView; made when missing:
 //                    SkinPlaceholderView, LetterPlaceholderView; lists: HealGateView,
-//                    MiddleArenaView, ObstacleView, InfiniteRoadSegmentView (the objects factory
-//                    fills the last two from the "Arena/MiddleArena" and "Road/InfiniteSegment"
-//                    templates); controllers at start-up: CameraController, ConfettiController,
+//                    MiddleArenaView, ObstacleView, InfiniteRoadSegmentView, DamageableWallView (the
+//                    objects factory fills the arenas, road blocks, obstacles and walls from the
+//                    templates the prefab settings name); controllers at start-up: CameraController, ConfettiController,
 //                    CityController, EarthquakeController, EnvironmentController, FeedbackController,
 //                    GameLoopController, GameplayRootController, HealGateController, HeroController,
 //                    LevelController, LevelStateController, MainArenaController,
-//                    ObstaclesController, TouchController
+//                    ObstaclesController, TouchController, DamageableWallsController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController); the stand-in level
 //                    popups' views, StandInPopupAnswers, and the popups "Fail", "MonstersUpgrade",
 //                    "Revive" and "Win" (stand-ins until the level popups land)

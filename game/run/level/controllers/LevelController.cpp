@@ -6,6 +6,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/spline/SplineComponent.h"
 #include "engine/time/Time.h"
+#include "game/run/obstacles/DamageableWallView.h"
+#include "game/run/obstacles/ObstacleKinds.h"
+#include "game/run/obstacles/SpikesViews.h"
 #include "game/run/pickups/CollectableKinds.h"
 #include "game/shell/data/MonsterRecords.h"
 #include "game/shell/events/BattleEvents.h"
@@ -107,13 +110,62 @@ void LevelController::LoadLevel() {
     _model->LevelType = _levelsService->GetLevelType(n);
     _model->SetMaxSquadSize(data.MaxSquadSize);
     Engine::Log::Info("[Level] Load " + std::to_string(n + 1) + " " + ToString(_model->LevelType) + " \"" + data.Name + "\"");
-    // The gates, obstacles, spikes and walls are laid here by their own modules' views.
+    // The gates are laid here by their own module's views.
+    BuildObstacles(data);
+    BuildSpikes(data);
+    BuildWalls(data);
     BuildObjects(data, _levelsService->IsFirstCycle(n, _model->LevelType));
     if (SkinPlaceholderView* skin = _skinPlaceholder.Get()) {
         skin->SetTransform(data.SkinPlaceholder.Position, data.SkinPlaceholder.Rotation);
     }
     if (LetterPlaceholderView* letter = _letterPlaceholder.Get()) {
         letter->SetTransform(data.LetterPlaceholder.Position, data.LetterPlaceholder.Rotation);
+    }
+}
+
+template <class View>
+void LevelController::PlaceObstacle(const ObstacleLevelData& obstacle) {
+    View* view = _objectsFactory->InstantiateObstacle<View>();
+    view->Initialize(obstacle.IsInverted, obstacle.IsFlipped);
+    view->SetTransform(obstacle.Position, obstacle.Rotation);
+}
+
+void LevelController::BuildObstacles(const LevelData& data) {
+    for (const ObstacleLevelData& obstacle : data.Obstacles) {
+        switch (obstacle.Type) {
+        case ObstacleType::RailColumn: PlaceObstacle<ObstacleRailColumnView>(obstacle); break;
+        case ObstacleType::Hammer: PlaceObstacle<ObstacleHammerView>(obstacle); break;
+        case ObstacleType::Saw: PlaceObstacle<ObstacleSawView>(obstacle); break;
+        case ObstacleType::Column: PlaceObstacle<ObstacleColumnView>(obstacle); break;
+        case ObstacleType::Rotator: PlaceObstacle<ObstacleRotatorView>(obstacle); break;
+        case ObstacleType::Axe: PlaceObstacle<ObstacleAxeView>(obstacle); break;
+        case ObstacleType::RotatorDouble: PlaceObstacle<ObstacleRotatorDoubleView>(obstacle); break;
+        case ObstacleType::Unknown:
+        case ObstacleType::Wall: break; // brick walls come from the walls list
+        }
+    }
+}
+
+template <class View>
+void LevelController::PlaceSpikes(const SpikesData& spikes) {
+    _objectsFactory->Instantiate<View>()->SetTransform(spikes.Position, spikes.Rotation);
+}
+
+void LevelController::BuildSpikes(const LevelData& data) {
+    for (const SpikesData& spikes : data.Spikes) {
+        switch (spikes.Size) {
+        case SpikesSize::Small: PlaceSpikes<SpikesSmallView>(spikes); break;
+        case SpikesSize::Medium: PlaceSpikes<SpikesMediumView>(spikes); break;
+        case SpikesSize::Large: PlaceSpikes<SpikesLargeView>(spikes); break;
+        }
+    }
+}
+
+void LevelController::BuildWalls(const LevelData& data) {
+    for (const WallLevelData& wall : data.Walls) {
+        DamageableWallView* view = _objectsFactory->Instantiate<DamageableWallView>();
+        view->SetCount(wall.Count);
+        view->SetTransform(wall.Position, wall.Rotation);
     }
 }
 
@@ -152,7 +204,20 @@ void LevelController::LoadLevelFromEditor() {
     _model->IsVexlingsMode = view->IsVexlingsMode();
     Engine::Log::Info("[Level] Load " + std::to_string(view->LevelID()) + " " + ToString(_model->LevelType) +
                       " \"(scene)\"");
+    // The obstacles laid out in the scene join the shared list, kind by kind.
+    LoadObstacles<ObstacleAxeView>(*view);
+    LoadObstacles<ObstacleColumnView>(*view);
+    LoadObstacles<ObstacleHammerView>(*view);
+    LoadObstacles<ObstacleRailColumnView>(*view);
+    LoadObstacles<ObstacleRotatorView>(*view);
+    LoadObstacles<ObstacleRotatorDoubleView>(*view);
+    LoadObstacles<ObstacleSawView>(*view);
     for (ObstacleView* obstacle : *_obstacles) obstacle->Redraw();
+}
+
+template <class View>
+void LevelController::LoadObstacles(LevelView& view) {
+    for (View* obstacle : view.GetComponentsInChildren<View>(true)) _obstacles->push_back(obstacle);
 }
 
 // --- Monsters ---

@@ -77,6 +77,17 @@ private:
     void SpawnFinisher();
     void StopFinisherRoutines();
 
+    // The moving obstacles, the spikes and the brick walls, through the objects factory.
+    void BuildObstacles(const LevelData& data);
+    void BuildSpikes(const LevelData& data);
+    void BuildWalls(const LevelData& data);
+    template <class View>
+    void PlaceObstacle(const ObstacleLevelData& obstacle);
+    template <class View>
+    void PlaceSpikes(const SpikesData& spikes);
+    // Editor mode: the obstacles of a kind below the level view, in hierarchy order.
+    template <class View>
+    void LoadObstacles(LevelView& view);
     // The pickups of the level's objects, through the objects factory.
     void BuildObjects(const LevelData& data, bool isFirstCycle);
     template <class View>

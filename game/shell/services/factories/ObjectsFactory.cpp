@@ -32,6 +32,7 @@ Engine::GameObject& ObjectsFactory::GetLayer(Layer layer) {
 
 void ObjectsFactory::Clear() {
     for (const auto& factory : _order) factory->Clear();
+    if (_obstacles) _obstacles->clear();
 }
 
 } // namespace Game

@@ -14,6 +14,8 @@
 
 namespace Game {
 
+class ObstacleView;
+
 // Level objects are never destroyed between levels: the level controller takes them from one
 // cache per view type while it builds a level and hands them all back when it clears it. Each
 // view type has its own CorvaneFactory under a layer object of the level root ("Gems", "Gates",
@@ -32,7 +34,19 @@ public:
     T* Instantiate() {
         return FactoryOf<T>().Instantiate();
     }
-    // Every registered factory, in registration order, takes its instances back.
+    // The same, and the instance joins the shared list of moving obstacles (when one is set), which
+    // the obstacles controller drives.
+    template <class T>
+    T* InstantiateObstacle() {
+        T* instance = Instantiate<T>();
+        if (_obstacles) _obstacles->push_back(instance);
+        return instance;
+    }
+    // The shared list of moving obstacles, emptied by Clear.
+    void SetObstacles(std::shared_ptr<std::vector<ObstacleView*>> obstacles) { _obstacles = std::move(obstacles); }
+    const std::shared_ptr<std::vector<ObstacleView*>>& Obstacles() const { return _obstacles; }
+    // Every registered factory, in registration order, takes its instances back; the obstacle
+    // list is emptied.
     void Clear();
 
     // The layer's object, created (named after the layer) on first use.
@@ -72,6 +86,7 @@ private:
     std::map<std::type_index, ICorvaneFactory*> _factories;
     std::vector<std::unique_ptr<ICorvaneFactory>> _order;
     std::map<Layer, Engine::Handle<Engine::GameObject>> _layers;
+    std::shared_ptr<std::vector<ObstacleView*>> _obstacles;
 };
 
 } // namespace Game

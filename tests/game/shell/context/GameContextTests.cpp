@@ -30,6 +30,8 @@
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
+#include "game/run/obstacles/DamageableWallView.h"
+#include "game/run/obstacles/DamageableWallsController.h"
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/ui/hud/CanvasController.h"
@@ -140,7 +142,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 90);
+    ASSERT_EQ(order.size(), settingsCount + 93);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -155,7 +157,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Engine.ImpulseSource", "Game.CityView",
                          "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
                          Engine::TypeOf<Engine::SplineStripRenderer>().FullName(), "Game.RoadStartSegmentView",
-                         "Game.SunView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
+                         "Game.SunView", "Game.WallsView", "Game.MonstersBadView", "Game.SkinPlaceholderView", "Game.LetterPlaceholderView",
                          Engine::TypeOf<std::vector<BallView*>>().FullName(),
                          Engine::TypeOf<std::vector<DowngraderView*>>().FullName(),
                          Engine::TypeOf<std::vector<EnergyView*>>().FullName(),
@@ -167,6 +169,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          Engine::TypeOf<std::vector<UpgraderView*>>().FullName(),
                          Engine::TypeOf<std::vector<HealSphereView*>>().FullName(),
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
+                         Engine::TypeOf<std::vector<DamageableWallView*>>().FullName(),
                          "Game.ArenasRootController", "Game.BossController",
                          "Game.CollectablesRootController", "Game.CollectablesController",
                          "Game.CharactersYPositionController", "Game.ChestController",
@@ -176,7 +179,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.GameplayRootController", "Game.GymMonstersController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
                          "Game.ObstaclesController", "Game.OrbsController", "Game.TouchController",
-                         "Game.ThrowingController", "Corvane.Popups.PopupsControllerData",
+                         "Game.ThrowingController", "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
                          "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
@@ -253,6 +256,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<OrbsController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<ThrowingController>(),
+                                                    &Engine::TypeOf<DamageableWallsController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
                                                     &Engine::TypeOf<FailStandInPopupController>(),
                                                     &Engine::TypeOf<MonstersUpgradeStandInPopupController>(),

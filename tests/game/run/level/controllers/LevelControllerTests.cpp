@@ -3,16 +3,25 @@
 #include "engine/spline/SplineComponent.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/level/controllers/LevelController.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Text3D.h"
+#include "game/content/obstacles/ObstaclesContent.h"
+#include "game/run/obstacles/DamageableWallView.h"
+#include "game/run/obstacles/ObstacleKinds.h"
+#include "game/run/obstacles/ObstacleTemplates.h"
+#include "game/run/obstacles/SpikesViews.h"
 #include "game/run/pickups/CollectableKinds.h"
 #include "game/run/level/controllers/MainArenaController.h"
 #include "game/shell/events/BattleEvents.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/settings/gameplay/ArenaSettings.h"
+#include "game/shell/settings/gameplay/PrefabsSettings.h"
 #include "tests/game/run/level/controllers/LevelTestScene.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -266,6 +275,80 @@ TEST_F(LevelControllerTest, ObjectsArePickupsFromTheFactoryAndHelpersOnlyInTheFi
     ASSERT_EQ(gems->size(), 1u);
     EXPECT_TRUE((*gems)[0] == made[0] || (*gems)[0] == made[1]);
     EXPECT_FLOAT_EQ((*gems)[0]->GetTransform().Position().z, 10.0f);
+}
+
+TEST_F(LevelControllerTest, HazardsAreLaidFromTheFactoryAndComeBackFromItsPoolsOnTheNextLoad) {
+    Content::ObstaclesContent::RegisterAssets();
+    auto walls = std::make_shared<std::vector<DamageableWallView*>>();
+    const auto templates = RegisterObstacleTemplates(*scene.factory, *scene.settings->Get<PrefabsSettings>(),
+                                                     ObstacleLists{scene.obstacles, walls});
+    const Engine::Quaternion yaw = Engine::Rotation::Euler(0.0f, 30.0f, 0.0f);
+    auto obstacle = [&](ObstacleType type, float z, bool flipped, bool inverted) {
+        ObstacleLevelData data;
+        data.Type = type;
+        data.Position = Vector3(0.0f, 0.0f, z);
+        data.Rotation = yaw;
+        data.IsFlipped = flipped;
+        data.IsInverted = inverted;
+        return data;
+    };
+    LevelData& level = scene.levels->Data;
+    level.Obstacles = {obstacle(ObstacleType::RailColumn, 10, false, true), obstacle(ObstacleType::Hammer, 14, true, false),
+                       obstacle(ObstacleType::Saw, 18, false, false),      obstacle(ObstacleType::Unknown, 20, false, false),
+                       obstacle(ObstacleType::Column, 22, false, false),   obstacle(ObstacleType::Rotator, 26, true, false),
+                       obstacle(ObstacleType::Wall, 28, false, false),     obstacle(ObstacleType::Axe, 30, false, false),
+                       obstacle(ObstacleType::RotatorDouble, 34, false, false)};
+    level.Spikes = {SpikesData{SpikesSize::Small, Vector3(1, 0, 40), yaw}, SpikesData{SpikesSize::Medium, Vector3(0, 0, 44), yaw},
+                    SpikesData{SpikesSize::Large, Vector3(-1, 0, 48), yaw}};
+    level.Walls = {WallLevelData{Vector3(0, 0, 52), yaw, 3}, WallLevelData{Vector3(0, 0, 60), yaw, 5}};
+    Load(LevelType::Regular);
+
+    // The seven moving kinds in the authored order (Unknown and Wall build nothing), set up and placed.
+    ASSERT_EQ(scene.obstacles->size(), 7u);
+    const ObstacleType kinds[] = {ObstacleType::RailColumn, ObstacleType::Hammer, ObstacleType::Saw, ObstacleType::Column,
+                                  ObstacleType::Rotator, ObstacleType::Axe, ObstacleType::RotatorDouble};
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ((*scene.obstacles)[i]->Type(), kinds[i]);
+    ObstacleView* rail = (*scene.obstacles)[0];
+    EXPECT_TRUE(rail->IsInverted());
+    EXPECT_FALSE(rail->IsFlipped());
+    EXPECT_FLOAT_EQ(rail->_transform.Get()->LocalPosition().x, -ObstacleRailColumnView::OffsetX); // its rest pose
+    EXPECT_TRUE((*scene.obstacles)[1]->IsFlipped());
+    EXPECT_FLOAT_EQ((*scene.obstacles)[1]->GetTransform().Position().z, 14.0f);
+    EXPECT_LT(Engine::Rotation::Angle((*scene.obstacles)[1]->GetTransform().Rotation(), yaw), 0.01f);
+    Engine::Transform& obstaclesLayer = scene.factory->GetLayer(ObjectsFactory::Layer::Obstacles).GetTransform();
+    EXPECT_EQ(obstaclesLayer.ChildCount(), 10) << "seven obstacles and three spikes";
+    auto spikes = [&] {
+        std::vector<FailType> fails;
+        for (SpikesBaseView* view : obstaclesLayer.GetComponentsInChildren<SpikesBaseView>()) fails.push_back(view->GetFailType());
+        return fails;
+    };
+    EXPECT_EQ(spikes(), (std::vector<FailType>{FailType::SpikesSmall, FailType::SpikesMedium, FailType::SpikesLarge}));
+    ASSERT_EQ(walls->size(), 2u);
+    EXPECT_EQ((*walls)[1]->CurrentCount(), 5);
+    EXPECT_EQ((*walls)[1]->text.Get()->Text(), "5");
+    EXPECT_FLOAT_EQ((*walls)[1]->GetTransform().Position().z, 60.0f);
+    EXPECT_EQ(scene.factory->GetLayer(ObjectsFactory::Layer::Walls).GetTransform().ChildCount(), 2);
+
+    // The next load hands the same objects out again: nothing new is made.
+    const std::set<ObstacleView*> firstObstacles(scene.obstacles->begin(), scene.obstacles->end());
+    const std::set<DamageableWallView*> firstWalls(walls->begin(), walls->end());
+    level.Walls[0].Count = 4;
+    Load(LevelType::Regular);
+    EXPECT_EQ(std::set<ObstacleView*>(scene.obstacles->begin(), scene.obstacles->end()), firstObstacles);
+    EXPECT_EQ(std::set<DamageableWallView*>(walls->begin(), walls->end()), firstWalls);
+    EXPECT_EQ(obstaclesLayer.ChildCount(), 10);
+    EXPECT_EQ(scene.factory->GetLayer(ObjectsFactory::Layer::Walls).GetTransform().ChildCount(), 2);
+    EXPECT_EQ(spikes().size(), 3u);
+    EXPECT_EQ(scene.obstacles->size(), 7u) << "the shared list is emptied at the clearing";
+
+    // A level without hazards leaves every pooled one inactive.
+    level.Obstacles.clear();
+    level.Spikes.clear();
+    level.Walls.clear();
+    Load(LevelType::Regular);
+    EXPECT_TRUE(scene.obstacles->empty());
+    EXPECT_TRUE(walls->empty());
+    for (const auto& child : obstaclesLayer.GetGameObject().Children()) EXPECT_FALSE(child->ActiveSelf());
 }
 
 } // namespace
