@@ -74,6 +74,7 @@
 #include "game/run/gym/CharactersYPositionController.h"
 #include "game/run/gym/GymMonstersController.h"
 #include "game/run/throwing/ThrowingController.h"
+#include "game/run/walls/WallsController.h"
 #include "game/shell/services/economy/MultiplierService.h"
 #include "game/shell/services/factories/ObjectsFactory.h"
 #include "game/shell/settings/gameplay/PrefabsSettings.h"
@@ -402,6 +403,9 @@ void GameContext::BindGameplayControllers() {
     Bound<TouchController>();
     BindController<ThrowingController>();
     Bound<ThrowingController>();
+    // The multiplier walls, on request: nothing asks for them.
+    BindController<WallsController>().NonLazy();
+    Bound<WallsController>();
     BindController<DamageableWallsController>();
     Bound<DamageableWallsController>();
 }

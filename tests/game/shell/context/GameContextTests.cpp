@@ -54,6 +54,7 @@
 #include "game/run/gym/CharactersYPositionController.h"
 #include "game/run/gym/GymMonstersController.h"
 #include "game/run/throwing/ThrowingController.h"
+#include "game/run/walls/WallsController.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
 #include "game/run/hero/DefaultCharacterController.h"
@@ -142,7 +143,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 93);
+    ASSERT_EQ(order.size(), settingsCount + 94);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -179,7 +180,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.GameplayRootController", "Game.GymMonstersController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
                          "Game.ObstaclesController", "Game.OrbsController", "Game.TouchController",
-                         "Game.ThrowingController", "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
+                         "Game.ThrowingController", "Game.WallsController", "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
                          "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
@@ -256,6 +257,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<OrbsController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<ThrowingController>(),
+                                                    &Engine::TypeOf<WallsController>(),
                                                     &Engine::TypeOf<DamageableWallsController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
                                                     &Engine::TypeOf<FailStandInPopupController>(),
@@ -274,7 +276,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
         // The level-type controllers and the boss are made on request, by their holder or by nobody.
         const bool isOnRequest = type == &Engine::TypeOf<ArenasRootController>() || type == &Engine::TypeOf<BossController>() ||
                                  type == &Engine::TypeOf<CharactersYPositionController>() ||
-                                 type == &Engine::TypeOf<ChestController>() || type == &Engine::TypeOf<GymMonstersController>();
+                                 type == &Engine::TypeOf<ChestController>() || type == &Engine::TypeOf<GymMonstersController>() ||
+                                 type == &Engine::TypeOf<WallsController>();
         EXPECT_EQ(controllers[i]->IsLazy(), !isPopup && !isOnRequest) << i;
         // A multiple binding makes a new controller for each request: no holder to be unique to.
         const bool isMultiple = type == &Engine::TypeOf<CollectablesController>();
