@@ -28,6 +28,11 @@
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
+#include "game/run/monsters/controllers/MonsterBadController.h"
+#include "game/run/monsters/controllers/MonsterGoodController.h"
+#include "game/run/monsters/controllers/MonstersBadController.h"
+#include "game/run/monsters/controllers/MonstersController.h"
+#include "game/run/shooting/MonsterShootingController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
 #include "game/run/obstacles/DamageableWallView.h"
 #include "game/run/obstacles/DamageableWallsController.h"
@@ -395,6 +400,15 @@ void GameContext::BindGameplayControllers() {
     Bound<LevelStateController>();
     BindController<MainArenaController>();
     Bound<MainArenaController>();
+    BindController<MonstersController>();
+    Bound<MonstersController>();
+    // One per monster, made by the monsters controller's pools.
+    BindController<MonsterBadController>().AsMultiply();
+    Bound<MonsterBadController>();
+    BindController<MonsterGoodController>().AsMultiply();
+    Bound<MonsterGoodController>();
+    BindController<MonstersBadController>();
+    Bound<MonstersBadController>();
     BindController<ObstaclesController>();
     Bound<ObstaclesController>();
     BindController<OrbsController>();
@@ -403,6 +417,8 @@ void GameContext::BindGameplayControllers() {
     Bound<TouchController>();
     BindController<ThrowingController>();
     Bound<ThrowingController>();
+    BindController<MonsterShootingController>();
+    Bound<MonsterShootingController>();
     // The multiplier walls, on request: nothing asks for them.
     BindController<WallsController>().NonLazy();
     Bound<WallsController>();

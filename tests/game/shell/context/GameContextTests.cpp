@@ -29,6 +29,11 @@
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
+#include "game/run/monsters/controllers/MonsterBadController.h"
+#include "game/run/monsters/controllers/MonsterGoodController.h"
+#include "game/run/monsters/controllers/MonstersBadController.h"
+#include "game/run/monsters/controllers/MonstersController.h"
+#include "game/run/shooting/MonsterShootingController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
 #include "game/run/obstacles/DamageableWallView.h"
 #include "game/run/obstacles/DamageableWallsController.h"
@@ -143,7 +148,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 94);
+    ASSERT_EQ(order.size(), settingsCount + 99);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -179,8 +184,10 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
                          "Game.GameplayRootController", "Game.GymMonstersController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
-                         "Game.ObstaclesController", "Game.OrbsController", "Game.TouchController",
-                         "Game.ThrowingController", "Game.WallsController", "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
+                         "Game.MonstersController", "Game.MonsterBadController", "Game.MonsterGoodController",
+                         "Game.MonstersBadController", "Game.ObstaclesController", "Game.OrbsController", "Game.TouchController",
+                         "Game.ThrowingController", "Game.MonsterShootingController", "Game.WallsController",
+                         "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
                          "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
@@ -253,10 +260,15 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<LevelController>(),
                                                     &Engine::TypeOf<LevelStateController>(),
                                                     &Engine::TypeOf<MainArenaController>(),
+                                                    &Engine::TypeOf<MonstersController>(),
+                                                    &Engine::TypeOf<MonsterBadController>(),
+                                                    &Engine::TypeOf<MonsterGoodController>(),
+                                                    &Engine::TypeOf<MonstersBadController>(),
                                                     &Engine::TypeOf<ObstaclesController>(),
                                                     &Engine::TypeOf<OrbsController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<ThrowingController>(),
+                                                    &Engine::TypeOf<MonsterShootingController>(),
                                                     &Engine::TypeOf<WallsController>(),
                                                     &Engine::TypeOf<DamageableWallsController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
@@ -280,7 +292,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                  type == &Engine::TypeOf<WallsController>();
         EXPECT_EQ(controllers[i]->IsLazy(), !isPopup && !isOnRequest) << i;
         // A multiple binding makes a new controller for each request: no holder to be unique to.
-        const bool isMultiple = type == &Engine::TypeOf<CollectablesController>();
+        const bool isMultiple = type == &Engine::TypeOf<CollectablesController>() ||
+                                type == &Engine::TypeOf<MonsterBadController>() ||
+                                type == &Engine::TypeOf<MonsterGoodController>();
         EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
         EXPECT_EQ(controllers[i]->IsSingleton(), !isMultiple) << i;
     }
