@@ -155,25 +155,18 @@ void BuildConfetti(Engine::Transform& parent) {
 }
 
 void BuildFinishTrack(Engine::Transform& parent) {
-    constexpr int Segments = 12;
-    constexpr float SegmentLength = 2.5f;
     GameObject* track = GameObject::Create("FinishTrack", &parent);
-    // Placed and shown by the boss flight.
+    // Placed and shown by the finish-track controller, which lays the segments from the
+    // "FinishTrack/Segment" and "FinishTrack/End" templates into the container and sets the
+    // collider's length.
     track->SetActive(false);
     auto* collider = track->AddComponent<Engine::BoxCollider>();
     collider->SetTrigger(true);
     collider->SetSize({6.0f, 4.0f, 1.0f});
     GameObject* container = GameObject::Create("Segments", &track->GetTransform());
-    for (int i = 0; i <= Segments; ++i) {
-        GameObject* segment = GameObject::Create(i < Segments ? "Segment " + std::to_string(i + 1) : "End", &container->GetTransform());
-        segment->GetTransform().SetLocalPosition({0.0f, 0.0f, SegmentLength * (static_cast<float>(i) + 0.5f)});
-        if (i < Segments) BuildTrackSegment(*segment);
-        else BuildTrackEnd(*segment);
-    }
     auto* view = track->AddComponent<FinishTrackView>();
     view->_collider = HandleOf(collider);
     view->_segmentsContainer = HandleOf(&container->GetTransform());
-    view->SetColliderLenght(SegmentLength * (Segments + 1));
 }
 
 void BuildEffectsWarmUp(Engine::Transform& parent) {

@@ -17,6 +17,7 @@ public:
     static constexpr const char* ContextName = "GameContext";
     static constexpr const char* CameraViewName = "CameraView";
     static constexpr const char* CanvasName = "GameCanvas";
+    static constexpr const char* PowerBarName = "PowerBar";
 
     static void Build(Engine::Scene& scene);
 };

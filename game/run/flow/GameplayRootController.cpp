@@ -1,6 +1,8 @@
 #include "game/run/flow/GameplayRootController.h"
 
+#include "game/run/avatars/MonstersAvatarsRootController.h"
 #include "game/run/bonus/ChestController.h"
+#include "game/run/finish/FinishTrackController.h"
 #include "game/run/gym/ArenasRootController.h"
 #include "game/run/gym/CharactersYPositionController.h"
 #include "game/run/gym/GymMonstersController.h"
@@ -24,6 +26,9 @@ void GameplayRootController::OnInitialized() { RegisterControllers(); }
 // and the gym arenas. Each row comes with its controller.
 void GameplayRootController::RegisterControllers() {
     RegisterController<ChestController>({LevelType::Bonus});
+    RegisterController<FinishTrackController>({LevelType::Regular, LevelType::Gym});
+    // Its module is not bound: left out of the Gym set with a warning.
+    RegisterController<MonstersAvatarsRootController>({LevelType::Gym});
     RegisterController<GymMonstersController>({LevelType::Gym});
     RegisterController<CharactersYPositionController>({LevelType::Gym});
     RegisterController<ArenasRootController>({LevelType::Gym});

@@ -16,6 +16,7 @@
 #include "engine/app/Application.h"
 #include "game/monetization/ads/EmptyInterstitialService.h"
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
+#include "game/run/finish/FinishTrackController.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
@@ -43,6 +44,8 @@
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/shell/services/loading/NoLoaderView.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/hud/PowerBarController.h"
+#include "game/ui/hud/PowerBarView.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HeroView.h"
@@ -78,6 +81,8 @@
 #include "game/run/gym/ArenasRootController.h"
 #include "game/run/gym/CharactersYPositionController.h"
 #include "game/run/gym/GymMonstersController.h"
+#include "game/run/sun/SlowMoController.h"
+#include "game/run/sun/SunController.h"
 #include "game/run/throwing/ThrowingController.h"
 #include "game/run/walls/WallsController.h"
 #include "game/shell/services/economy/MultiplierService.h"
@@ -268,8 +273,12 @@ void GameContext::BindServices() {
 }
 
 void GameContext::BindCanvasControllers() {
+    BindFromHierarchy<PowerBarView>();
+    Bound<PowerBarView>();
     BindController<CanvasController>();
     Bound<CanvasController>();
+    BindController<PowerBarController>();
+    Bound<PowerBarController>();
     Bind<LoadableSpriteViewsList>();
     Bound<LoadableSpriteViewsList>();
 }
@@ -383,6 +392,9 @@ void GameContext::BindGameplayControllers() {
     Bound<EnvironmentController>();
     BindController<Controllers::Gameplay::FeedbackController>();
     Bound<Controllers::Gameplay::FeedbackController>();
+    // Made by the gameplay root for Regular and Gym levels.
+    BindController<FinishTrackController>().NonLazy();
+    Bound<FinishTrackController>();
     BindController<GameLoopController>();
     Bound<GameLoopController>();
     BindController<GameplayRootController>();
@@ -413,6 +425,10 @@ void GameContext::BindGameplayControllers() {
     Bound<ObstaclesController>();
     BindController<OrbsController>();
     Bound<OrbsController>();
+    BindController<SlowMoController>();
+    Bound<SlowMoController>();
+    BindController<SunController>();
+    Bound<SunController>();
     BindController<TouchController>();
     Bound<TouchController>();
     BindController<ThrowingController>();

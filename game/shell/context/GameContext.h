@@ -36,7 +36,8 @@ class SettingsContainer;
 //                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory (under
 //                    the level root), RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
-//     canvas         CanvasController (the tap zone), LoadableSpriteViewsList
+//     canvas         scene binding PowerBarView; CanvasController (the tap zone), PowerBarController;
+//                    LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
 //                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
 //                    LevelView, MainArenaView, the road strip (SplineStripRenderer),
@@ -46,9 +47,14 @@ class SettingsContainer;
 //                    objects factory fills the arenas, road blocks, obstacles and walls from the
 //                    templates the prefab settings name); controllers at start-up: CameraController, ConfettiController,
 //                    CityController, EarthquakeController, EnvironmentController, FeedbackController,
-//                    GameLoopController, GameplayRootController, HealGateController, HeroController,
+//                    FinishTrackController (on request: the gameplay root's), GameLoopController,
+//                    GameplayRootController, HealGateController, HeroController,
 //                    LevelController, LevelStateController, MainArenaController,
-//                    ObstaclesController, TouchController, DamageableWallsController
+//                    ObstaclesController, OrbsController, SlowMoController, SunController,
+//                    TouchController, ThrowingController, DamageableWallsController; on request
+//                    (made by the gameplay root or by nobody): ArenasRootController, BossController,
+//                    CharactersYPositionController, ChestController, GymMonstersController,
+//                    WallsController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController); the stand-in level
 //                    popups' views, StandInPopupAnswers, and the popups "Fail", "MonstersUpgrade",
 //                    "Revive" and "Win" (stand-ins until the level popups land)

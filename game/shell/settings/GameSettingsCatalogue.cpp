@@ -29,6 +29,7 @@
 #include "game/shell/settings/gameplay/LevelsLoopSettings.h"
 #include "game/shell/settings/gameplay/LevelsSettings.h"
 #include "game/shell/settings/gameplay/MonsterGatesSettings.h"
+#include "game/shell/settings/gameplay/MonsterGrowthSettings.h"
 #include "game/shell/settings/gameplay/ObstaclesSettings.h"
 #include "game/shell/settings/gameplay/PrefabsSettings.h"
 #include "game/shell/settings/gameplay/SlowMoSettings.h"
@@ -81,6 +82,7 @@ Settings::SettingsCatalogue MakeCatalogue() {
         .Add<ArenaSettings>()
         .Add<BossSettings>()
         .Add<AttackEffectSettings>()
+        .Add<MonsterGrowthSettings>()
         .Add<GymLevelSettings>()
         .Add<ChargeableGatesSettings>()
         .Add<ChestGatesSettings>()

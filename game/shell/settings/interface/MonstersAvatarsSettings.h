@@ -6,6 +6,7 @@
 #include "game/shell/settings/loading/SettingsReader.h"
 #include "game/shell/settings/monsters/AssetReferenceJson.h"
 
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -24,6 +25,7 @@ public:
     float HealthChangeSpeed = 0.0f;
 
     const std::vector<AvatarSpriteData>& SpriteData() const { return _spriteData; }
+    void SetSpriteData(std::vector<AvatarSpriteData> data) { _spriteData = std::move(data); }
 
     ENGINE_JSON_FIELDS(MonstersAvatarsSettings, GreyscaleTransitionDuration, HealthChangeSpeed, _spriteData)
 

@@ -1,5 +1,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "game/run/avatars/MonstersAvatarsRootController.h"
+#include "game/run/finish/FinishTrackController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/bonus/ChestController.h"
 #include "game/run/gym/ArenasRootController.h"
@@ -172,4 +174,36 @@ TEST(GameplayRootTable, TheChestAndTheGymPartsHaveTheirRows) {
         for (const Engine::Type* registered : root->RegisteredControllers(type)) EXPECT_NE(registered, &Engine::TypeOf<ChestController>());
 }
 
+size_t PositionOf(const std::vector<const Engine::Type*>& list, const Engine::Type& type) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == &type) return i;
+    }
+    return list.size();
+}
+
 } // namespace
+
+// The game's own table (other rows come with their modules): the finish track for Regular and
+// Gym, the squad avatars' root for Gym after it.
+TEST(GameplayRootTable, TheFinishTrackAndTheAvatarsRootStandAtTheirPlaces) {
+    Engine::Runtime runtime;
+    auto model = std::make_shared<GameModel>();
+    auto* context = Engine::GameObject::Create("context")->AddComponent<FlowTest::Context>();
+    auto root = std::make_shared<GameplayRootController>(model);
+    context->Add(root);
+    context->Initialize();
+    const Engine::Type& track = Engine::TypeOf<FinishTrackController>();
+    const Engine::Type& avatars = Engine::TypeOf<MonstersAvatarsRootController>();
+    const auto gym = root->RegisteredControllers(LevelType::Gym);
+    const auto regular = root->RegisteredControllers(LevelType::Regular);
+    ASSERT_LT(PositionOf(gym, track), gym.size());
+    ASSERT_LT(PositionOf(gym, avatars), gym.size());
+    EXPECT_LT(PositionOf(gym, track), PositionOf(gym, avatars));
+    EXPECT_LT(PositionOf(regular, track), regular.size());
+    EXPECT_EQ(PositionOf(regular, avatars), regular.size());
+    for (LevelType other : {LevelType::Bonus, LevelType::Boss, LevelType::Creative}) {
+        const auto set = root->RegisteredControllers(other);
+        EXPECT_EQ(PositionOf(set, track), set.size()) << ToString(other);
+        EXPECT_EQ(PositionOf(set, avatars), set.size()) << ToString(other);
+    }
+}

@@ -40,6 +40,7 @@
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/hud/PowerBarController.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/input/TouchController.h"
@@ -48,6 +49,9 @@
 #include "game/run/scenery/CityController.h"
 #include "game/run/scenery/ConfettiController.h"
 #include "game/run/scenery/EnvironmentController.h"
+#include "game/run/finish/FinishTrackController.h"
+#include "game/run/sun/SlowMoController.h"
+#include "game/run/sun/SunController.h"
 #include "game/run/camera/CameraController.h"
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
@@ -148,7 +152,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 99);
+    ASSERT_EQ(order.size(), settingsCount + 104);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -157,7 +161,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
                          "Game.ObjectsFactory", "Game.RoadService",
-                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.CanvasController",
+                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.PowerBarView", "Game.CanvasController",
+                         "Game.PowerBarController",
                          "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
                          "Engine.ImpulseSource", "Game.CityView",
@@ -181,11 +186,12 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.CharactersYPositionController", "Game.ChestController",
                          "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
                          "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
-                         "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
+                         "Game.Controllers.Gameplay.FeedbackController", "Game.FinishTrackController", "Game.GameLoopController",
                          "Game.GameplayRootController", "Game.GymMonstersController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
                          "Game.MonstersController", "Game.MonsterBadController", "Game.MonsterGoodController",
-                         "Game.MonstersBadController", "Game.ObstaclesController", "Game.OrbsController", "Game.TouchController",
+                         "Game.MonstersBadController", "Game.ObstaclesController", "Game.OrbsController", "Game.SlowMoController",
+                         "Game.SunController", "Game.TouchController",
                          "Game.ThrowingController", "Game.MonsterShootingController", "Game.WallsController",
                          "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
@@ -240,6 +246,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     // that use them; the popups are created by the manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
     const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
+                                                    &Engine::TypeOf<PowerBarController>(),
                                                     &Engine::TypeOf<ArenasRootController>(),
                                                     &Engine::TypeOf<BossController>(),
                                                     &Engine::TypeOf<CollectablesRootController>(),
@@ -252,6 +259,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<Controllers::Gameplay::EarthquakeController>(),
                                                     &Engine::TypeOf<EnvironmentController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::FeedbackController>(),
+                                                    &Engine::TypeOf<FinishTrackController>(),
                                                     &Engine::TypeOf<GameLoopController>(),
                                                     &Engine::TypeOf<GameplayRootController>(),
                                                     &Engine::TypeOf<GymMonstersController>(),
@@ -266,6 +274,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<MonstersBadController>(),
                                                     &Engine::TypeOf<ObstaclesController>(),
                                                     &Engine::TypeOf<OrbsController>(),
+                                                    &Engine::TypeOf<SlowMoController>(),
+                                                    &Engine::TypeOf<SunController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<ThrowingController>(),
                                                     &Engine::TypeOf<MonsterShootingController>(),
@@ -281,7 +291,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const Engine::Type* type = expected[i];
-        const bool isPopup = type->IsSubclassOf(Engine::TypeOf<Corvane::Popups::AbstractPopupController>());
+        // Popups and the level-type controllers are made on request by their holders.
+        const bool isPopup = type->IsSubclassOf(Engine::TypeOf<Corvane::Popups::AbstractPopupController>()) ||
+                             type == &Engine::TypeOf<FinishTrackController>();
         const bool isShared = type == &Engine::TypeOf<Corvane::Popups::PopupsController>() ||
                               type == &Engine::TypeOf<AssetsLoadController>();
         EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
