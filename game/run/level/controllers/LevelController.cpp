@@ -189,7 +189,9 @@ void LevelController::BuildObjects(const LevelData& data, bool isFirstCycle) {
         case LevelObjectType::Upgrader: PlaceObject<UpgraderView>(object); break;
         case LevelObjectType::Downgrader: PlaceObject<DowngraderView>(object); break;
         case LevelObjectType::HealSphere: PlaceObject<HealSphereView>(object); break;
-        default: break; // heal gates and arenas are not pickups
+        // The stages of gym levels; the gym arenas' root reads them from the factory's list.
+        case LevelObjectType::Arena: PlaceObject<MiddleArenaView>(object); break;
+        default: break; // heal gates come with their views
         }
     }
 }
