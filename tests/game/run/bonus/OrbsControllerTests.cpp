@@ -113,7 +113,9 @@ TEST_F(OrbsControllerTest, TheShotBurstsEachOrbInTurnWithOneExplosionAndTheFinal
     ASSERT_EQ(RunTest::Count(heard, "PowerExplosion"), 1);
     ASSERT_EQ(RunTest::Count(heard, "FinalKick"), 1);
     for (const RunTest::Heard& entry : heard) {
-        if (entry.Name == "FinalKick" || entry.Name == "PowerExplosion") EXPECT_NEAR(entry.Time - shot, 0.25f, 0.035f) << entry.Name;
+        if (entry.Name == "FinalKick" || entry.Name == "PowerExplosion") {
+            EXPECT_NEAR(entry.Time - shot, 0.25f, 0.035f) << entry.Name;
+        }
     }
     // The novas burst at the chest, raised by the end offset, sized by the power.
     const Game::OrbView& orb = BonusTest::OrbOf(squad[2]);

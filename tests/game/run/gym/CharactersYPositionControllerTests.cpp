@@ -32,8 +32,12 @@ TEST(LiftRamps, RiseFromTwelveToEightUnitsAndStayWithinTheStageHeight) {
         const std::optional<float> down = CharactersYPositionController::LowerHeight(c.Distance, settings);
         ASSERT_EQ(up.has_value(), c.Up.has_value()) << c.Distance;
         ASSERT_EQ(down.has_value(), c.Down.has_value()) << c.Distance;
-        if (up) EXPECT_NEAR(*up, *c.Up, 1e-5f) << c.Distance;
-        if (down) EXPECT_NEAR(*down, *c.Down, 1e-5f) << c.Distance;
+        if (up) {
+            EXPECT_NEAR(*up, *c.Up, 1e-5f) << c.Distance;
+        }
+        if (down) {
+            EXPECT_NEAR(*down, *c.Down, 1e-5f) << c.Distance;
+        }
     }
 }
 

@@ -120,7 +120,9 @@ TEST_F(ThrowingControllerTest, TheVolleyIntervalFollowsTheHeroSpeedAndRefusesWha
         model->HeroSpeedMultiplier = c.Multiplier;
         const std::optional<float> interval = throwing->VolleyInterval(c.Capacity, c.Guns);
         ASSERT_EQ(interval.has_value(), c.Expected.has_value()) << c.Multiplier;
-        if (interval) EXPECT_NEAR(*interval, *c.Expected, 1e-5f) << c.Multiplier;
+        if (interval) {
+            EXPECT_NEAR(*interval, *c.Expected, 1e-5f) << c.Multiplier;
+        }
     }
     model->HeroSpeedMultiplier = 1.0f;
     settings->MaxDelay = inf;
