@@ -161,7 +161,10 @@ void BuildRailColumn(GameObject& root) {
     AddView<ObstacleRailColumnView>(root, &s);
 }
 
-// A hub in the road's middle with bars sweeping round at hip height.
+// A hub with bars sweeping round at hip height. A bar reaches 2.2 units from the hub, so the
+// hero can always get past on the far side of the road from it.
+constexpr float BarReach = 2.2f;
+
 template <class View>
 void BuildRotator(GameObject& root, bool twoBars) {
     Transform& t = root.GetTransform();
@@ -169,11 +172,12 @@ void BuildRotator(GameObject& root, bool twoBars) {
     HazardCapsule(*hub, 0.5f, 1.4f, Vector3(0.0f));
     GameObject* bars = Part("Bars", t, {0.0f, 0.9f, 0.0f});
     Transform& b = bars->GetTransform();
-    GameObject* bar = Piece("Bar", b, Engine::Primitives::Box({7.0f, 0.3f, 0.3f}), Danger, Vector3(0.0f));
-    HazardBox(*bar, {7.0f, 0.5f, 0.5f});
+    GameObject* bar = Piece("Bar", b, Engine::Primitives::Box({2.0f * BarReach, 0.3f, 0.3f}), Danger, Vector3(0.0f));
+    HazardBox(*bar, {2.0f * BarReach, 0.5f, 0.5f});
     if (twoBars) {
-        GameObject* cross = Piece("CrossBar", b, Engine::Primitives::Box({0.3f, 0.3f, 7.0f}), Warning, {0.0f, 0.35f, 0.0f});
-        HazardBox(*cross, {0.5f, 0.5f, 7.0f});
+        GameObject* cross = Piece("CrossBar", b, Engine::Primitives::Box({0.3f, 0.3f, 2.0f * BarReach}), Warning,
+                                  {0.0f, 0.35f, 0.0f});
+        HazardBox(*cross, {0.5f, 0.5f, 2.0f * BarReach});
     }
     AddView<View>(root, &b);
 }
