@@ -102,10 +102,15 @@ void MonsterGoodController::Reset() {
 
 void MonsterGoodController::SetSize(MonsterSize size) { Data()->SetSize(size); }
 
+void MonsterGoodController::OnDispose() {
+    if (HasView()) View().Revive.RemoveListener(this, &MonsterGoodController::OnRevive);
+    MonsterControllerBase::OnDispose();
+}
+
 void MonsterGoodController::OnDisabled() {
     MonsterControllerBase::OnDisabled();
     // The gate link belongs to one level.
-    View().GateView = nullptr;
+    if (HasView()) View().GateView = nullptr;
 }
 
 // ---- joining ----
