@@ -311,6 +311,10 @@ void MonsterGoodController::OnGymArenaWin() {
     if (ProjectileView* projectile = View().Projectile()) projectile->Clear();
 }
 
+void MonsterGoodController::PlayAnimation(AnimationTrigger trigger) { View().PlayAnimation(trigger); }
+
+void MonsterGoodController::PlayAnimationImmediately(AnimationTrigger trigger) { View().PlayAnimationImmediately(trigger); }
+
 void MonsterGoodController::PlayAnimationSequence(AnimationTrigger first, AnimationTrigger then) {
     StartCoroutine(View().PlayAnimationSequence(first, then));
 }

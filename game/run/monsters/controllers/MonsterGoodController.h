@@ -54,6 +54,9 @@ public:
     // target lands on it.
     static SplinePosition MoveTowards(const SplinePosition& current, const SplinePosition& target, float maxStep);
     Engine::Vector3 GetFightPosition() const;
+    // Clip requests passed on to the view.
+    void PlayAnimation(AnimationTrigger trigger);
+    void PlayAnimationImmediately(AnimationTrigger trigger);
     void HandleHealthDecrease(Bullet& bullet) override;
     // A squad bullet hit the gate that holds this monster (the gate's BulletTriggered).
     void OnGateBulletTriggered();
