@@ -205,3 +205,67 @@ TEST_F(SquadMonster, EnemyBulletsAreDividedByTheResistanceAndAZeroResistanceCoun
     EXPECT_EQ(recorder->Log, (std::vector<std::string>{"ObstacleCollided Saw", "Damaged Cat", "Dying Cat"}));
     EXPECT_EQ(cat->State(), MonsterState::DeadOnTrack);
 }
+
+TEST_F(SquadMonster, WalksToItsFightSlotAtTheArenaThenRunsInFormationInTheBattle) {
+    Model().HeroDistance = 100.0f;
+    const MonsterDataPtr bat = Join(MonsterType::Bat, MonsterSize::Small, 100.0f);
+    const MonsterDataPtr cat = Join(MonsterType::Cat, MonsterSize::Small, 100.0f);
+    Step(120);
+    Dispatch(GameEvents::ArenaReached);
+    EXPECT_EQ(bat->State(), MonsterState::ArenaReaching);
+    EXPECT_TRUE(Model().IsArenaReaching());
+    // The slot: 1.5 before the arena's centre, the two 1.8 apart; RunningSpeedZ per frame.
+    const Engine::Vector3 target(0.9f, 0.0f, ArenaZ - 1.5f);
+    const float distance = Engine::VectorMath::Distance(ViewOf(cat).GetTransform().Position(), target);
+    const int frames = static_cast<int>(std::ceil(distance / monsters->RunningSpeedZ));
+    Frames(frames / 2);
+    EXPECT_EQ(cat->State(), MonsterState::ArenaReaching);
+    Frames(frames - frames / 2 + 1);
+    Seconds(monsters->RotationTime);
+    EXPECT_EQ(cat->State(), MonsterState::Battle);
+    EXPECT_FALSE(Model().IsArenaReaching());
+    EXPECT_NEAR(ViewOf(cat).GetTransform().Position().x, 0.9f, 1e-3f);
+    EXPECT_NEAR(ViewOf(cat).GetTransform().Position().z, ArenaZ - 1.5f, 1e-3f);
+    EXPECT_NEAR(Engine::Rotation::ToEuler(ViewOf(cat).GetTransform().Rotation()).y, 0.0f, 1e-2f); // along the arena
+
+    // The running battle: each member at once in its slot of the level's squad size beside the hero.
+    Model().SetMaxSquadSize(3);
+    Model().HeroDistance = ArenaZ;
+    Dispatch(BattleEvents::Started);
+    EXPECT_EQ(cat->State(), MonsterState::RunningBattle);
+    const SplinePosition slot = monsters->GetSquadPosition(1, 3);
+    EXPECT_NEAR(ViewOf(cat).GetTransform().Position().z, ArenaZ + slot.Distance, 1e-3f);
+    EXPECT_NEAR(ViewOf(cat).GetTransform().Position().x, slot.Offset, 1e-3f);
+
+    // Healing: a heal sphere by HealValue up to the total; the heal gate to full.
+    cat->Model()->SetHealth(10.0f);
+    Dispatch(CollectablesEvents::Received, CollectableType::HealSphere);
+    EXPECT_FLOAT_EQ(cat->Model()->Health(), 10.0f + monsters->HealValue);
+    Dispatch(CollectablesEvents::Received, CollectableType::Gem);
+    EXPECT_FLOAT_EQ(cat->Model()->Health(), 10.0f + monsters->HealValue);
+    Dispatch(GatesEvents::HealGatePassed);
+    EXPECT_FLOAT_EQ(cat->Model()->Health(), cat->Model()->TotalHealth);
+    for (int i = 0; i < 20; ++i) Dispatch(CollectablesEvents::Received, CollectableType::HealSphere);
+    EXPECT_FLOAT_EQ(cat->Model()->Health(), cat->Model()->TotalHealth);
+}
+
+TEST_F(SquadMonster, TheEditorsFastFightPutsMonstersBesideTheHeroUpToTheSquadSize) {
+    Model().SetMaxSquadSize(2);
+    Model().HeroDistance = 50.0f;
+    const MonsterDataPtr bat = SpawnGood(MonsterType::Bat, MonsterSize::Small, 10.0f);
+    const MonsterDataPtr cat = SpawnGood(MonsterType::Cat, MonsterSize::Small, 20.0f);
+    const MonsterDataPtr dog = SpawnGood(MonsterType::Dog, MonsterSize::Small, 30.0f);
+    Dispatch(GameEvents::FastFighting);
+    // Two places: the first two join at once, in the fast-fight size, beside the hero.
+    EXPECT_EQ(Model().SquadMonsters, (std::vector<MonsterDataPtr>{bat, cat}));
+    EXPECT_EQ(dog->State(), MonsterState::Idle);
+    EXPECT_EQ(Model().MonstersCounter, 2);
+    EXPECT_EQ(Model().MonsterMaxIndex, 0); // left as it was
+    for (const MonsterDataPtr& m : {bat, cat}) {
+        EXPECT_EQ(m->State(), MonsterState::Running);
+        EXPECT_EQ(m->Size(), monsters->FastFightingSize);
+    }
+    const SplinePosition slot = monsters->GetSquadPosition(1, 2);
+    EXPECT_NEAR(ViewOf(cat).GetTransform().Position().z, 50.0f + slot.Distance, 1e-3f);
+    EXPECT_NEAR(ViewOf(cat).GetTransform().Position().x, slot.Offset, 1e-3f);
+}
