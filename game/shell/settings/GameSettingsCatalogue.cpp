@@ -11,6 +11,7 @@
 #include "game/shell/settings/gameplay/ArenaSettings.h"
 #include "game/shell/settings/gameplay/AttackEffectSettings.h"
 #include "game/shell/settings/gameplay/BattleSettings.h"
+#include "game/shell/settings/gameplay/BigBossSettings.h"
 #include "game/shell/settings/gameplay/BossSettings.h"
 #include "game/shell/settings/gameplay/CameraSettings.h"
 #include "game/shell/settings/gameplay/ChargeableGatesSettings.h"
@@ -82,6 +83,7 @@ Settings::SettingsCatalogue MakeCatalogue() {
         .Add<ArenaSettings>()
         .Add<BossSettings>()
         .Add<AttackEffectSettings>()
+        .Add<BigBossSettings>()
         .Add<MonsterGrowthSettings>()
         .Add<GymLevelSettings>()
         .Add<ChargeableGatesSettings>()
