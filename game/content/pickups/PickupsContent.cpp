@@ -2,6 +2,7 @@
 
 #include "engine/math/Rotation.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -71,6 +72,26 @@ void RegisterPickup(const char* templateName, const Look& look) {
     ObjectTemplates::Register(templateName, [look](Engine::GameObject& root) { BuildPickup<View>(root, look); });
 }
 
+// A thrown copy of a pickup: the same look, and a short trail in its colour that shows only in
+// flight (the view switches it on and off).
+template <class View>
+void RegisterThrowable(const char* templateName, const char* lookName, const Color& color) {
+    ObjectTemplates::Register(templateName, [lookName, color](Engine::GameObject& root) {
+        BuildPickup<View>(root, Look{lookName, color, color, {}});
+        auto* view = root.GetComponent<View>();
+        Engine::GameObject* trailObject = Engine::GameObject::Create("Trail", &view->LocalTransform());
+        trailObject->GetTransform().SetLocalPosition({0.0f, HoverHeight, 0.0f});
+        auto* trail = trailObject->AddComponent<Engine::TrailRenderer>();
+        trail->Time = 0.25f;
+        trail->StartWidth = 0.25f;
+        trail->StartColor = color;
+        trail->EndColor = color.WithAlpha(0.0f);
+        trail->Emitting = false;
+        view->_trailRenderer = Engine::Handle<Engine::TrailRenderer>(trail);
+        view->_trailTime = trail->Time;
+    });
+}
+
 Mesh Egg() {
     Mesh mesh = Engine::Primitives::Sphere(0.35f, 20, 12);
     for (auto& v : mesh.Vertices) v.y *= 1.3f;
@@ -119,6 +140,11 @@ void PickupsContent::RegisterAssets() {
                                                           [] { return Arrow(false); }});
     RegisterPickup<HealSphereView>("Pickups/HealSphere", {"HealSphere", {1.0f, 0.4f, 0.6f, 1}, {1.0f, 0.8f, 0.9f, 1},
                                                           [] { return Engine::Primitives::Sphere(0.3f, 20, 12); }});
+    // The copies the throwing settings name; they reuse the pickups' meshes and materials.
+    RegisterThrowable<BallView>("Throwables/Egg", "Egg", {0.98f, 0.93f, 0.78f, 1});
+    RegisterThrowable<BallView>("Throwables/Vexball", "Vexball", {0.55f, 0.3f, 0.95f, 1});
+    RegisterThrowable<EnergyView>("Throwables/Energy", "Energy", {1.0f, 0.85f, 0.1f, 1});
+    RegisterThrowable<KeyView>("Throwables/Key", "Key", {0.95f, 0.7f, 0.2f, 1});
 }
 
 } // namespace Game::Content

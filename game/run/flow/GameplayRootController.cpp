@@ -1,7 +1,11 @@
 #include "game/run/flow/GameplayRootController.h"
 
 #include "game/run/avatars/MonstersAvatarsRootController.h"
+#include "game/run/bonus/ChestController.h"
 #include "game/run/finish/FinishTrackController.h"
+#include "game/run/gym/ArenasRootController.h"
+#include "game/run/gym/CharactersYPositionController.h"
+#include "game/run/gym/GymMonstersController.h"
 #include "game/shell/events/LevelEvents.h"
 
 #include <utility>
@@ -21,9 +25,13 @@ void GameplayRootController::OnInitialized() { RegisterControllers(); }
 // (Regular, Gym), then for Gym alone the squad avatars, the gym monsters, the characters' lifts
 // and the gym arenas. Each row comes with its controller.
 void GameplayRootController::RegisterControllers() {
+    RegisterController<ChestController>({LevelType::Bonus});
     RegisterController<FinishTrackController>({LevelType::Regular, LevelType::Gym});
     // Its module is not bound: left out of the Gym set with a warning.
     RegisterController<MonstersAvatarsRootController>({LevelType::Gym});
+    RegisterController<GymMonstersController>({LevelType::Gym});
+    RegisterController<CharactersYPositionController>({LevelType::Gym});
+    RegisterController<ArenasRootController>({LevelType::Gym});
 }
 
 void GameplayRootController::RegisterControllerType(const Engine::Type& type, std::initializer_list<LevelType> levelTypes) {

@@ -37,6 +37,11 @@
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
+#include "game/run/monsters/controllers/MonsterBadController.h"
+#include "game/run/monsters/controllers/MonsterGoodController.h"
+#include "game/run/monsters/controllers/MonstersBadController.h"
+#include "game/run/monsters/controllers/MonstersController.h"
+#include "game/run/shooting/MonsterShootingController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
 #include "game/run/obstacles/DamageableWallView.h"
 #include "game/run/obstacles/DamageableWallsController.h"
@@ -78,8 +83,16 @@
 #include "game/run/scenery/ConfettiView.h"
 #include "game/run/scenery/EnvironmentController.h"
 #include "game/run/scenery/SunView.h"
+#include "game/run/bonus/ChestController.h"
+#include "game/run/bonus/OrbsController.h"
+#include "game/run/boss/BossController.h"
+#include "game/run/gym/ArenasRootController.h"
+#include "game/run/gym/CharactersYPositionController.h"
+#include "game/run/gym/GymMonstersController.h"
 #include "game/run/sun/SlowMoController.h"
 #include "game/run/sun/SunController.h"
+#include "game/run/throwing/ThrowingController.h"
+#include "game/run/walls/WallsController.h"
 #include "game/shell/services/economy/MultiplierService.h"
 #include "game/shell/services/factories/ObjectsFactory.h"
 #include "game/shell/settings/gameplay/PrefabsSettings.h"
@@ -377,16 +390,28 @@ void GameContext::BindGameplayControllers() {
         _levelTemplates.push_back(std::move(held));
     }
 
+    // The gym stages, on request: the gameplay root makes them for gym levels.
+    BindController<ArenasRootController>().NonLazy();
+    Bound<ArenasRootController>();
+    // The finish boss, on request: nothing asks for it.
+    BindController<BossController>().NonLazy();
+    Bound<BossController>();
     BindController<CollectablesRootController>();
     Bound<CollectablesRootController>();
     // One per pickup kind, made by the collectables root.
     BindController<CollectablesController>().AsMultiply();
     Bound<CollectablesController>();
+    // The gym lifts, on request: the gameplay root makes them.
+    BindController<CharactersYPositionController>().NonLazy();
+    Bound<CharactersYPositionController>();
     BindController<ChargeableGatesRootController>();
     Bound<ChargeableGatesRootController>();
     // One per chargeable gate kind, made by the chargeable-gates root.
     BindController<ChargeableGatesController>().AsMultiply();
     Bound<ChargeableGatesController>();
+    // The bonus chest, on request: the gameplay root makes it.
+    BindController<ChestController>().NonLazy();
+    Bound<ChestController>();
     BindController<ChestGatesController>();
     Bound<ChestGatesController>();
     BindController<GunGatesController>();
@@ -412,6 +437,9 @@ void GameContext::BindGameplayControllers() {
     Bound<GameLoopController>();
     BindController<GameplayRootController>();
     Bound<GameplayRootController>();
+    // The gym team, on request: the gameplay root makes it for gym levels.
+    BindController<GymMonstersController>().NonLazy();
+    Bound<GymMonstersController>();
     BindController<HealGateController>();
     Bound<HealGateController>();
     BindController<HeroController>();
@@ -422,16 +450,34 @@ void GameContext::BindGameplayControllers() {
     Bound<LevelStateController>();
     BindController<MainArenaController>();
     Bound<MainArenaController>();
+    BindController<MonstersController>();
+    Bound<MonstersController>();
+    // One per monster, made by the monsters controller's pools.
+    BindController<MonsterBadController>().AsMultiply();
+    Bound<MonsterBadController>();
+    BindController<MonsterGoodController>().AsMultiply();
+    Bound<MonsterGoodController>();
+    BindController<MonstersBadController>();
+    Bound<MonstersBadController>();
     BindController<MonsterGatesController>();
     Bound<MonsterGatesController>();
     BindController<ObstaclesController>();
     Bound<ObstaclesController>();
+    BindController<OrbsController>();
+    Bound<OrbsController>();
     BindController<SlowMoController>();
     Bound<SlowMoController>();
     BindController<SunController>();
     Bound<SunController>();
     BindController<TouchController>();
     Bound<TouchController>();
+    BindController<ThrowingController>();
+    Bound<ThrowingController>();
+    BindController<MonsterShootingController>();
+    Bound<MonsterShootingController>();
+    // The multiplier walls, on request: nothing asks for them.
+    BindController<WallsController>().NonLazy();
+    Bound<WallsController>();
     BindController<DamageableWallsController>();
     Bound<DamageableWallsController>();
 }

@@ -50,8 +50,11 @@ class SettingsContainer;
 //                    FinishTrackController (on request: the gameplay root's), GameLoopController,
 //                    GameplayRootController, HealGateController, HeroController,
 //                    LevelController, LevelStateController, MainArenaController,
-//                    ObstaclesController, SlowMoController, SunController, TouchController,
-//                    DamageableWallsController
+//                    ObstaclesController, OrbsController, SlowMoController, SunController,
+//                    TouchController, ThrowingController, DamageableWallsController; on request
+//                    (made by the gameplay root or by nobody): ArenasRootController, BossController,
+//                    CharactersYPositionController, ChestController, GymMonstersController,
+//                    WallsController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController); the stand-in level
 //                    popups' views, StandInPopupAnswers, and the popups "Fail", "MonstersUpgrade",
 //                    "Revive" and "Win" (stand-ins until the level popups land)

@@ -1,5 +1,7 @@
 #include "game/shell/settings/GameSettingsCatalogue.h"
 
+#include <algorithm>
+
 #include "game/shell/settings/CollectionSettingsCatalogue.h"
 
 #include "game/shell/settings/features/BonusPopupSettings.h"
@@ -158,6 +160,21 @@ void CheckGameSettings(const std::vector<Engine::AnyRef>& objects, Settings::Set
     if (levels && advanced && levels->IsAdvancedLevelsLoop && advanced->SecondCycle.empty()) {
         report.Error(FileOf("AdvancedLevelsLoopSettings"), "SecondCycle",
                      "must hold at least one level type: LevelsSettings chooses the advanced level sequence");
+    }
+    // A gym team is three monsters, one per arena: the stages and the main arena.
+    if (levels) {
+        constexpr size_t GymTeamSize = 3;
+        for (size_t i = 0; i < levels->GymLevels.size(); ++i) {
+            const auto& objects = levels->GymLevels[i].Objects;
+            const size_t arenas = 1 + static_cast<size_t>(std::count_if(objects.begin(), objects.end(), [](const ObjectLevelData& object) {
+                                      return object.Type == LevelObjectType::Arena;
+                                  }));
+            if (arenas < GymTeamSize) {
+                report.Warning(FileOf("LevelsSettings"), Settings::SettingsReader::Index("GymLevels", i),
+                               "has " + std::to_string(arenas) + " arenas for a gym team of " + std::to_string(GymTeamSize) +
+                                   ": the enemies beyond them stand at the main arena");
+            }
+        }
     }
 
     // Monster designs: what the collection, the gym teams and the boss need, and the effects

@@ -224,7 +224,9 @@ void LevelController::BuildObjects(const LevelData& data, bool isFirstCycle) {
         case LevelObjectType::Downgrader: PlaceObject<DowngraderView>(object); break;
         case LevelObjectType::HealSphere: PlaceObject<HealSphereView>(object); break;
         case LevelObjectType::HealGate: PlaceObject<HealGateView>(object); break;
-        default: break; // arenas are laid by the arena controllers
+        // The stages of gym levels; the gym arenas' root reads them from the factory's list.
+        case LevelObjectType::Arena: PlaceObject<MiddleArenaView>(object); break;
+        default: break;
         }
     }
 }

@@ -3,6 +3,10 @@
 #include "game/run/avatars/MonstersAvatarsRootController.h"
 #include "game/run/finish/FinishTrackController.h"
 #include "game/run/flow/GameplayRootController.h"
+#include "game/run/bonus/ChestController.h"
+#include "game/run/gym/ArenasRootController.h"
+#include "game/run/gym/CharactersYPositionController.h"
+#include "game/run/gym/GymMonstersController.h"
 #include "game/shell/events/LevelEvents.h"
 #include "tests/game/run/flow/FlowTestSupport.h"
 
@@ -145,6 +149,30 @@ TEST_F(GameplayRootTest, TheRegistrationTableKeepsItsOrderPerType) {
 } // namespace
 
 namespace {
+
+// The game's own table: the chest for bonus levels, and for gym levels the gym team, the lifts
+// and the stages, in this order behind whatever rows come before them.
+TEST(GameplayRootTable, TheChestAndTheGymPartsHaveTheirRows) {
+    Engine::Runtime runtime;
+    auto* context = Engine::GameObject::Create("context")->AddComponent<FlowTest::Context>();
+    auto root = std::make_shared<GameplayRootController>(std::make_shared<GameModel>());
+    context->Add(root);
+    context->Initialize();
+    EXPECT_EQ(root->RegisteredControllers(LevelType::Bonus), std::vector<const Engine::Type*>{&Engine::TypeOf<ChestController>()});
+    std::vector<const Engine::Type*> gym = root->RegisteredControllers(LevelType::Gym);
+    std::vector<const Engine::Type*> ours;
+    for (const Engine::Type* type : gym) {
+        if (type == &Engine::TypeOf<GymMonstersController>() || type == &Engine::TypeOf<CharactersYPositionController>() ||
+            type == &Engine::TypeOf<ArenasRootController>())
+            ours.push_back(type);
+    }
+    EXPECT_EQ(ours, (std::vector<const Engine::Type*>{&Engine::TypeOf<GymMonstersController>(),
+                                                     &Engine::TypeOf<CharactersYPositionController>(),
+                                                     &Engine::TypeOf<ArenasRootController>()}));
+    EXPECT_EQ(gym.back(), &Engine::TypeOf<ArenasRootController>());
+    for (LevelType type : {LevelType::Regular, LevelType::Boss})
+        for (const Engine::Type* registered : root->RegisteredControllers(type)) EXPECT_NE(registered, &Engine::TypeOf<ChestController>());
+}
 
 size_t PositionOf(const std::vector<const Engine::Type*>& list, const Engine::Type& type) {
     for (size_t i = 0; i < list.size(); ++i) {

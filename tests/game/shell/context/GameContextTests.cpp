@@ -35,6 +35,11 @@
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
+#include "game/run/monsters/controllers/MonsterBadController.h"
+#include "game/run/monsters/controllers/MonsterGoodController.h"
+#include "game/run/monsters/controllers/MonstersBadController.h"
+#include "game/run/monsters/controllers/MonstersController.h"
+#include "game/run/shooting/MonsterShootingController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
 #include "game/run/obstacles/DamageableWallView.h"
 #include "game/run/obstacles/DamageableWallsController.h"
@@ -59,6 +64,14 @@
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
 #include "game/shell/context/GameContext.h"
+#include "game/run/bonus/ChestController.h"
+#include "game/run/bonus/OrbsController.h"
+#include "game/run/boss/BossController.h"
+#include "game/run/gym/ArenasRootController.h"
+#include "game/run/gym/CharactersYPositionController.h"
+#include "game/run/gym/GymMonstersController.h"
+#include "game/run/throwing/ThrowingController.h"
+#include "game/run/walls/WallsController.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
 #include "game/run/hero/DefaultCharacterController.h"
@@ -147,7 +160,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 106);
+    ASSERT_EQ(order.size(), settingsCount + 119);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -180,16 +193,21 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          Engine::TypeOf<std::vector<HealSphereView*>>().FullName(),
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
                          Engine::TypeOf<std::vector<DamageableWallView*>>().FullName(),
+                         "Game.ArenasRootController", "Game.BossController",
                          "Game.CollectablesRootController", "Game.CollectablesController",
-                         "Game.ChargeableGatesRootController", "Game.ChargeableGatesController", "Game.ChestGatesController",
-                         "Game.GunGatesController",
+                         "Game.CharactersYPositionController",
+                         "Game.ChargeableGatesRootController", "Game.ChargeableGatesController", "Game.ChestController",
+                         "Game.ChestGatesController", "Game.GunGatesController",
                          "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
                          "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
                          "Game.EvoGatesController", "Game.Controllers.Gameplay.FeedbackController", "Game.FinishTrackController", "Game.GameLoopController",
-                         "Game.GameplayRootController", "Game.HealGateController", "Game.HeroController",
+                         "Game.GameplayRootController", "Game.GymMonstersController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
-                         "Game.MonsterGatesController", "Game.ObstaclesController", "Game.SlowMoController", "Game.SunController", "Game.TouchController", "Game.DamageableWallsController",
-                         "Corvane.Popups.PopupsControllerData",
+                         "Game.MonstersController", "Game.MonsterBadController", "Game.MonsterGoodController",
+                         "Game.MonstersBadController", "Game.MonsterGatesController", "Game.ObstaclesController", "Game.OrbsController", "Game.SlowMoController",
+                         "Game.SunController", "Game.TouchController",
+                         "Game.ThrowingController", "Game.MonsterShootingController", "Game.WallsController",
+                         "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
                          "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
@@ -246,10 +264,14 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
     const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
                                                     &Engine::TypeOf<PowerBarController>(),
+                                                    &Engine::TypeOf<ArenasRootController>(),
+                                                    &Engine::TypeOf<BossController>(),
                                                     &Engine::TypeOf<CollectablesRootController>(),
                                                     &Engine::TypeOf<CollectablesController>(),
+                                                    &Engine::TypeOf<CharactersYPositionController>(),
                                                     &Engine::TypeOf<ChargeableGatesRootController>(),
                                                     &Engine::TypeOf<ChargeableGatesController>(),
+                                                    &Engine::TypeOf<ChestController>(),
                                                     &Engine::TypeOf<ChestGatesController>(),
                                                     &Engine::TypeOf<GunGatesController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::CameraController>(),
@@ -262,16 +284,25 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<FinishTrackController>(),
                                                     &Engine::TypeOf<GameLoopController>(),
                                                     &Engine::TypeOf<GameplayRootController>(),
+                                                    &Engine::TypeOf<GymMonstersController>(),
                                                     &Engine::TypeOf<HealGateController>(),
                                                     &Engine::TypeOf<HeroController>(),
                                                     &Engine::TypeOf<LevelController>(),
                                                     &Engine::TypeOf<LevelStateController>(),
                                                     &Engine::TypeOf<MainArenaController>(),
+                                                    &Engine::TypeOf<MonstersController>(),
+                                                    &Engine::TypeOf<MonsterBadController>(),
+                                                    &Engine::TypeOf<MonsterGoodController>(),
+                                                    &Engine::TypeOf<MonstersBadController>(),
                                                     &Engine::TypeOf<MonsterGatesController>(),
                                                     &Engine::TypeOf<ObstaclesController>(),
+                                                    &Engine::TypeOf<OrbsController>(),
                                                     &Engine::TypeOf<SlowMoController>(),
                                                     &Engine::TypeOf<SunController>(),
                                                     &Engine::TypeOf<TouchController>(),
+                                                    &Engine::TypeOf<ThrowingController>(),
+                                                    &Engine::TypeOf<MonsterShootingController>(),
+                                                    &Engine::TypeOf<WallsController>(),
                                                     &Engine::TypeOf<DamageableWallsController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
                                                     &Engine::TypeOf<FailStandInPopupController>(),
@@ -289,10 +320,17 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
         const bool isShared = type == &Engine::TypeOf<Corvane::Popups::PopupsController>() ||
                               type == &Engine::TypeOf<AssetsLoadController>();
         EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
-        EXPECT_EQ(controllers[i]->IsLazy(), !isPopup) << i;
+        // The level-type controllers and the boss are made on request, by their holder or by nobody.
+        const bool isOnRequest = type == &Engine::TypeOf<ArenasRootController>() || type == &Engine::TypeOf<BossController>() ||
+                                 type == &Engine::TypeOf<CharactersYPositionController>() ||
+                                 type == &Engine::TypeOf<ChestController>() || type == &Engine::TypeOf<GymMonstersController>() ||
+                                 type == &Engine::TypeOf<WallsController>();
+        EXPECT_EQ(controllers[i]->IsLazy(), !isPopup && !isOnRequest) << i;
         // A multiple binding makes a new controller for each request: no holder to be unique to.
-        const bool isMultiple =
-            type == &Engine::TypeOf<CollectablesController>() || type == &Engine::TypeOf<ChargeableGatesController>();
+        const bool isMultiple = type == &Engine::TypeOf<CollectablesController>() ||
+                                type == &Engine::TypeOf<ChargeableGatesController>() ||
+                                type == &Engine::TypeOf<MonsterBadController>() ||
+                                type == &Engine::TypeOf<MonsterGoodController>();
         EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
         EXPECT_EQ(controllers[i]->IsSingleton(), !isMultiple) << i;
     }

@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"HeroSettings.json", R"({"RunningSpeedZ": 0})", "RunningSpeedZ"},
         ValidationCase{"HeroSettings.json", R"({"RunningSpeedX": -12})", "RunningSpeedX"},
         ValidationCase{"MonstersSettings.json", R"({"RunningSpeedZ": -0.15})", "RunningSpeedZ"},
+        // The squad's catch-up and side easing are per fixed step: per-second values are warned of.
+        ValidationCase{"MonstersSettings.json", R"({"LocalSpeed": 6})", "LocalSpeed", SettingsIssue::Severity::Warning},
+        ValidationCase{"MonstersSettings.json", R"({"OffsetLerp": 8})", "OffsetLerp", SettingsIssue::Severity::Warning},
+        // Resistance gates that take a monster's resistance to 0 or below (where a hit reads it as 1).
+        ValidationCase{"LevelsSettings.json",
+                       R"({"RegularLevels": [{"GunGates": [{"GateType": "Resistance", "UpgradeStep": -0.5},
+                                                           {"GateType": "Resistance", "UpgradeStep": -0.5}]}]})",
+                       "RegularLevels[0].GunGates", SettingsIssue::Severity::Warning},
         ValidationCase{"MonstersServiceSettings.json",
                        R"({"FreeAmount": 3, "UnlockQueue": ["Bat", "Cat", "Dog", "Cat"], "CompanionsQueue": ["Cat"],
                            "BossTeamDifficulty": [{"MaxLevel": 1}]})",
@@ -115,4 +123,15 @@ TEST(SettingsValidationCross, TheAdvancedSequenceNeedsItsSecondCycle) {
     EXPECT_FALSE(report.HasErrors());
     Game::CheckGameSettings(objects, report);
     EXPECT_TRUE(report.Has(SettingsIssue::Severity::Error, "settings/AdvancedLevelsLoopSettings.json", "SecondCycle"));
+}
+
+TEST(SettingsValidationCross, AGymLevelWithFewerArenasThanItsTeamIsWarnedOf) {
+    auto source = SettingsTest::AuthoredSettings();
+    // The first level has no stage: one arena for a team of three.
+    source.Set("settings/LevelsSettings.json", R"({"RegularLevels": ["Level_1"], "GymLevels": ["Level_1"]})");
+    SettingsReport report;
+    auto objects = Game::Settings::SettingsLoader::Load(Game::GameSettingsCatalogue(), source, report);
+    Game::CheckGameSettings(objects, report);
+    EXPECT_FALSE(report.HasErrors()) << report.ErrorText();
+    EXPECT_TRUE(report.Has(SettingsIssue::Severity::Warning, "settings/LevelsSettings.json", "GymLevels[0]"));
 }
