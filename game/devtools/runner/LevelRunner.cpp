@@ -46,16 +46,24 @@ bool LevelRunner::IsRequested(const Engine::AppOptions& options) { return Runner
 const std::filesystem::path& LevelRunner::OwnDataFolder() { return OwnFolder(); }
 
 void LevelRunner::Install(const Engine::AppOptions& options, GameStartup::SceneContent mainContent) {
+    Install(options, std::move(mainContent), std::cout);
+}
+
+void LevelRunner::Install(const Engine::AppOptions& options, GameStartup::SceneContent mainContent, std::ostream& out) {
     const RunnerOptions runner = RunnerOptions::From(options);
     const bool requested = RunnerOptions::IsRequested(options);
     if (runner.HasSeed || requested) Engine::Random::InitState(runner.Seed);
     if (!requested) return;
-    if (!options.Has("--data-dir") && OwnFolder().empty()) {
+    if (!options.Has("--data-dir")) {
+        // Every run without a named folder starts from a clean profile.
+        static const bool removedAtExit = std::atexit(&RemoveOwnFolder) == 0;
+        (void)removedAtExit;
+        RemoveOwnFolder();
         OwnFolder() = MakeFreshFolder();
-        std::atexit(&RemoveOwnFolder);
         Engine::PlayerPrefs::SetDataDirectory(OwnFolder());
     }
-    GameStartup::SetMainSceneContent([content = std::move(mainContent), runner](Engine::Scene& scene) {
+    std::ostream* lines = &out;
+    GameStartup::SetMainSceneContent([content = std::move(mainContent), runner, lines](Engine::Scene& scene) {
         if (content) content(scene);
         // The scene is still being built: its objects are not findable through the loaded scenes yet.
         GameContext* context = nullptr;
@@ -67,8 +75,8 @@ void LevelRunner::Install(const Engine::AppOptions& options, GameStartup::SceneC
             return;
         }
         Engine::Handle<GameContext> handle(context);
-        context->Initialized.AddListener([handle, runner] {
-            if (GameContext* initialised = handle.Get()) LevelRunnerController::Attach(*initialised, runner, std::cout);
+        context->Initialized.AddListener([handle, runner, lines] {
+            if (GameContext* initialised = handle.Get()) LevelRunnerController::Attach(*initialised, runner, *lines);
         });
     });
 }

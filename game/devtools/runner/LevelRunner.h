@@ -4,6 +4,7 @@
 #include "game/shell/startup/GameStartup.h"
 
 #include <filesystem>
+#include <iosfwd>
 #include <vector>
 
 namespace Engine {
@@ -25,6 +26,8 @@ public:
     // From the start-up boot step, before the game boots: seeds the engine's generator (whenever
     // --seed is given, and with 0 for a runner run without it, so every run is a replay), makes
     // the data folder, and wraps the content of "Main" so the runner attaches itself there.
+    // The lines go to `out` (stdout unless a test captures them); it must outlive the run.
+    static void Install(const Engine::AppOptions& options, GameStartup::SceneContent mainContent, std::ostream& out);
     static void Install(const Engine::AppOptions& options, GameStartup::SceneContent mainContent);
     // The data folder the runner made for this run (removed when the process ends); empty when
     // --data-dir was given or nothing was made.

@@ -32,6 +32,20 @@ namespace Game::Runner {
 
 using namespace Game::Events;
 
+namespace {
+RunReport& LatestReport() {
+    static RunReport latest;
+    return latest;
+}
+bool& KeepingLogs() {
+    static bool keep = false;
+    return keep;
+}
+} // namespace
+
+const RunReport& LevelRunnerController::LatestReport() { return Game::Runner::LatestReport(); }
+void LevelRunnerController::KeepLogs(bool keep) { KeepingLogs() = keep; }
+
 LevelRunnerController::LevelRunnerController(GameContext& context, RunnerOptions options, std::ostream& out)
     : _context(context), _options(options), _out(out), _finger([this](const std::string& entry) { LogEvent(entry); }),
       _input(MakeInput(options.Input, options.Seed)) {
@@ -44,6 +58,7 @@ LevelRunnerController::LevelRunnerController(GameContext& context, RunnerOptions
     for (const auto& child : context.RootController().Children()) {
         if (auto hero = std::dynamic_pointer_cast<HeroController>(child)) _hero = hero;
     }
+    _report.KeepEntries(KeepingLogs());
     // The run's settings open its log: a replay under another seed or mode is another run.
     LogEvent("run seed=" + std::to_string(_options.Seed) + " input=" + ToString(_options.Input) +
              (_options.Revive ? " revive" : ""));
@@ -63,11 +78,15 @@ LevelRunnerController::~LevelRunnerController() = default;
 std::shared_ptr<LevelRunnerController> LevelRunnerController::Attach(GameContext& context, RunnerOptions options,
                                                                     std::ostream& out) {
     auto runner = std::make_shared<LevelRunnerController>(context, options, out);
+    // First among the controllers of its priority's peers to hear an event after the level
+    // state: a claim's LevelEvents.Next loads the next level within its own dispatch.
+    runner->SetEventsPriority(Corvane::Essence::ControllerEventPriority::High);
     context.RootController().AddController(runner);
     return runner;
 }
 
 void LevelRunnerController::OnDispose() {
+    Game::Runner::LatestReport() = _report;
     _model->GemsIncreased.RemoveListener(this, &LevelRunnerController::OnGems);
     _context.PopupAnswers().Answerer = nullptr;
 }
@@ -213,6 +232,7 @@ void LevelRunnerController::EndLevel(LevelOutcome outcome) {
 void LevelRunnerController::Finish() {
     if (_isFinished) return;
     _isFinished = true;
+    Game::Runner::LatestReport() = _report;
     _out << _report.TotalsLine() << '\n';
     _out.flush();
     Engine::Application::Quit();
@@ -307,12 +327,17 @@ void LevelRunnerController::BuildPlan() {
     if (!_input->WantsHazards() || !_road) return;
     RoadPlan plan;
     const LevelData& data = _levels->GetLevelData(_level);
-    auto addGoal = [&](const Engine::Vector3& position) {
+    auto addGoal = [&](const Engine::Vector3& position, bool isGate) {
         const SplineProjectionData projection = _road->GetProjectionData(position);
-        plan.Goals.push_back({projection.Distance, projection.Offset});
+        plan.Goals.push_back({projection.Distance, projection.Offset, isGate});
     };
-    for (const MonsterGateLevelData& gate : data.Gates) addGoal(gate.Position);
-    for (const GunGateLevelData& gate : data.GunGates) addGoal(gate.Position);
+    for (const MonsterGateLevelData& gate : data.Gates) addGoal(gate.Position, true);
+    for (const GunGateLevelData& gate : data.GunGates) addGoal(gate.Position, true);
+    // Gems on the way raise the win's reward.
+    const bool helpers = _levels->IsFirstCycle(_level, _model->LevelType);
+    for (const ObjectLevelData& object : data.Objects) {
+        if (object.Type == LevelObjectType::Gem || (helpers && object.Type == LevelObjectType::Helper)) addGoal(object.Position, false);
+    }
     std::stable_sort(plan.Goals.begin(), plan.Goals.end(),
                      [](const RoadGoal& a, const RoadGoal& b) { return a.Distance < b.Distance; });
     _input->OnLevelLoaded(std::move(plan));

@@ -54,9 +54,15 @@ public:
     // initialised). The popups are answered from then on.
     static std::shared_ptr<LevelRunnerController> Attach(GameContext& context, RunnerOptions options, std::ostream& out);
 
+    // The report of the runner that finished or went last (tools and tests read it after the run).
+    static const RunReport& LatestReport();
+    // Runners attached from now on keep their log's entries as text (tests).
+    static void KeepLogs(bool keep);
+
     void Update(float deltaTime) override;
 
     const RunReport& Report() const { return _report; }
+    RunReport& Report() { return _report; }
     // The last level has ended and its totals are printed.
     bool IsFinished() const { return _isFinished; }
     const RunnerOptions& Options() const { return _options; }

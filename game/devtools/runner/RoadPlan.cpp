@@ -5,9 +5,16 @@
 namespace Game::Runner {
 
 const RoadGoal* RoadPlan::NextGoal(float heroDistance, float heroOffset) const {
+    if (const RoadGoal* gate = NextGoal(heroDistance, heroOffset, true)) return gate;
+    return NextGoal(heroDistance, heroOffset, false);
+}
+
+const RoadGoal* RoadPlan::NextGoal(float heroDistance, float heroOffset, bool gates) const {
     const RoadGoal* best = nullptr;
+    const float range = gates ? GoalRange : PickupRange;
     for (const RoadGoal& goal : Goals) {
-        if (goal.Distance <= heroDistance + 0.5f || goal.Distance > heroDistance + GoalRange) continue;
+        if (goal.IsGate != gates) continue;
+        if (goal.Distance <= heroDistance + 0.5f || goal.Distance > heroDistance + range) continue;
         if (best && goal.Distance > best->Distance + 1.0f) break;
         // Gates side by side: the one nearer to the hero; ties keep the first.
         if (!best || std::fabs(goal.Offset - heroOffset) < std::fabs(best->Offset - heroOffset)) best = &goal;

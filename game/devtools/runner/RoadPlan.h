@@ -9,6 +9,8 @@ namespace Game::Runner {
 struct RoadGoal {
     float Distance = 0.0f;
     float Offset = 0.0f;
+    // Gates are what the bot runs for; a pickup only while no gate is in sight.
+    bool IsGate = true;
 };
 
 // A stretch of road a hazard covers: from..to along the road, left..right across it.
@@ -30,12 +32,14 @@ struct RoadPlan {
     static constexpr float Clearance = 0.9f;
     // Gates that far ahead are steered for; a gate passed by more than this counts as behind.
     static constexpr float GoalRange = 45.0f;
+    static constexpr float PickupRange = 16.0f;
     static constexpr float Step = 0.1f;
 
     std::vector<RoadGoal> Goals; // sorted by distance
 
-    // The next gate ahead of the hero, or none.
+    // The next gate ahead of the hero, else the next pickup, or none.
     const RoadGoal* NextGoal(float heroDistance, float heroOffset) const;
+    const RoadGoal* NextGoal(float heroDistance, float heroOffset, bool gates) const;
     float ChooseOffset(float heroDistance, float heroOffset, const std::vector<HazardSpan>& hazards, float maxOffset) const;
 };
 

@@ -26,6 +26,7 @@ void RunReport::Log(int64_t frame, std::string_view entry) {
     Mix(entry);
     Mix("\n");
     ++_entries;
+    if (_keep) _kept.push_back(stamp + std::string(entry));
 }
 
 std::string RunReport::Line(const LevelResult& r) {

@@ -28,6 +28,9 @@ public:
     void Log(int64_t frame, std::string_view entry);
     uint64_t Digest() const { return _digest; }
     int64_t Entries() const { return _entries; }
+    // Keeps the entries as text too ("<frame> <entry>"), for tests that look at the order.
+    void KeepEntries(bool keep) { _keep = keep; }
+    const std::vector<std::string>& KeptEntries() const { return _kept; }
 
     // Adds the result and returns its line:
     // "level=3 type=Regular outcome=win frames=812 gems=40 balance=95".
@@ -43,6 +46,8 @@ private:
 
     uint64_t _digest = 14695981039346656037ull;
     int64_t _entries = 0;
+    bool _keep = false;
+    std::vector<std::string> _kept;
     std::vector<LevelResult> _results;
 };
 
