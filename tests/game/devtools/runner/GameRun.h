@@ -46,7 +46,9 @@ struct GameRun {
 };
 
 // `arguments` as after the program name; a --frames cap keeps a broken run from going on for ever.
-inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripted(int)> plan = [](int) { return Scripted::Win; }) {
+// The lines also go to `echo` as they come, when given.
+inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripted(int)> plan = [](int) { return Scripted::Win; },
+                       std::ostream* echo = nullptr) {
     Game::App::ResetForTests();
     Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
     arguments.insert(arguments.begin(), {"--headless", "--frames", "30000"});
@@ -68,7 +70,7 @@ inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripte
                         break;
                     }
             },
-            out);
+            echo ? *echo : static_cast<std::ostream&>(out));
         Game::GameStartup::Boot(runtime, options);
     });
     GameRun run;

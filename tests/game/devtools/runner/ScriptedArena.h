@@ -14,7 +14,10 @@
 #include "game/shell/services/road/RoadService.h"
 #include "game/shell/state/GameModel.h"
 
+#include <unistd.h>
+
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +31,7 @@ enum class Scripted {
     HideAndDie, // the interface is hidden ("Fail" in place of "Revive"), then as DieOnTrack
     Nothing,    // no battle: the level never ends by itself
     Hazard,     // a saw across the middle of the road at 30; the battle is won
+    Hang,       // the process stops in the middle of the run, to be killed
 };
 
 // A saw for the scripted hazard: the hero's trigger looks this up for the fail type.
@@ -51,6 +55,7 @@ public:
             _atGate.reset();
             const Scripted s = Current();
             if (s == Scripted::DieOnTrack || s == Scripted::HideAndDie) _deathIn = 60;
+            if (s == Scripted::Hang) _hangIn = 120;
         });
         AddListener(GameEvents::ArenaReached, [this] {
             _battleIn = 10;
@@ -86,6 +91,10 @@ public:
             _atGate = _model->HeroOffsetX;
             OffsetsAtGates.push_back(*_atGate);
         }
+        if (Tick(_hangIn)) {
+            std::cout << "mid-level" << std::endl;
+            for (;;) ::pause();
+        }
         if (Tick(_deathIn) && !_revived) DispatchEvent(GameEvents::HeroDead, Game::FailType::Saw);
         if (Tick(_battleIn)) {
             _inBattle = true;
@@ -105,7 +114,7 @@ private:
     Scripted Current() const { return _plan(_model->LevelNumber()); }
     static bool Tick(int& counter) { return counter > 0 && --counter == 0; }
     void Stop() {
-        _deathIn = _battleIn = _endIn = 0;
+        _deathIn = _battleIn = _endIn = _hangIn = 0;
         _inBattle = false;
     }
     void OnLoaded() {
@@ -128,7 +137,7 @@ private:
     std::shared_ptr<Game::RoadService> _road;
     Engine::GameObject* _saw = nullptr;
     std::optional<float> _atGate;
-    int _deathIn = 0, _battleIn = 0, _endIn = 0;
+    int _deathIn = 0, _battleIn = 0, _endIn = 0, _hangIn = 0;
     bool _inBattle = false, _revived = false;
 };
 
