@@ -37,6 +37,10 @@ RunReport& LatestReport() {
     static RunReport latest;
     return latest;
 }
+LevelRunnerController*& RunningRunner() {
+    static LevelRunnerController* running = nullptr;
+    return running;
+}
 bool& KeepingLogs() {
     static bool keep = false;
     return keep;
@@ -45,6 +49,7 @@ bool& KeepingLogs() {
 
 const RunReport& LevelRunnerController::LatestReport() { return Game::Runner::LatestReport(); }
 void LevelRunnerController::KeepLogs(bool keep) { KeepingLogs() = keep; }
+LevelRunnerController* LevelRunnerController::Running() { return RunningRunner(); }
 
 LevelRunnerController::LevelRunnerController(GameContext& context, RunnerOptions options, std::ostream& out)
     : _context(context), _options(options), _out(out), _finger([this](const std::string& entry) { LogEvent(entry); }),
@@ -73,7 +78,9 @@ LevelRunnerController::LevelRunnerController(GameContext& context, RunnerOptions
     };
 }
 
-LevelRunnerController::~LevelRunnerController() = default;
+LevelRunnerController::~LevelRunnerController() {
+    if (RunningRunner() == this) RunningRunner() = nullptr;
+}
 
 std::shared_ptr<LevelRunnerController> LevelRunnerController::Attach(GameContext& context, RunnerOptions options,
                                                                     std::ostream& out) {
@@ -82,10 +89,12 @@ std::shared_ptr<LevelRunnerController> LevelRunnerController::Attach(GameContext
     // state: a claim's LevelEvents.Next loads the next level within its own dispatch.
     runner->SetEventsPriority(Corvane::Essence::ControllerEventPriority::High);
     context.RootController().AddController(runner);
+    RunningRunner() = runner.get();
     return runner;
 }
 
 void LevelRunnerController::OnDispose() {
+    if (RunningRunner() == this) RunningRunner() = nullptr;
     Game::Runner::LatestReport() = _report;
     _model->GemsIncreased.RemoveListener(this, &LevelRunnerController::OnGems);
     _context.PopupAnswers().Answerer = nullptr;

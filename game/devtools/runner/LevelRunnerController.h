@@ -10,6 +10,7 @@
 #include "game/devtools/runner/RunnerFinger.h"
 #include "game/devtools/runner/RunnerInput.h"
 #include "game/devtools/runner/RunnerOptions.h"
+#include "game/shell/context/GameContext.h"
 #include "game/shell/data/LevelEnums.h"
 
 #include <cstdint>
@@ -56,6 +57,8 @@ public:
 
     // The report of the runner that finished or went last (tools and tests read it after the run).
     static const RunReport& LatestReport();
+    // The runner playing now, or null (a benchmark watches its results between frames).
+    static LevelRunnerController* Running();
     // Runners attached from now on keep their log's entries as text (tests).
     static void KeepLogs(bool keep);
 
