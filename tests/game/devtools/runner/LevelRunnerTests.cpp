@@ -166,6 +166,20 @@ TEST(LevelRunnerTest, TheBotSteersToAGateAndAroundAHazardThatStopsAStraightRun) 
     EXPECT_TRUE(straight.Logged("GameEvents.HeroDead Saw"));
 }
 
+TEST(LevelRunnerTest, AStoredLevelNumberBeyondTheAuthoredCycleIsPlayedFromThere) {
+    DataFolder data("replay_loop");
+    std::ofstream(data.Path / "preferences.json")
+        << R"({"format":"critterhold-preferences","version":1,"entries":{"PlayerState":{"string":"{\"_levelNumber\":40,\"GemsBalance\":7}"}}})";
+    const GameRun run = RunGame({"--levels", "2", "--input", "bot", "--data-dir", data.Text()});
+    ASSERT_EQ(run.Lines.size(), 3u) << ::testing::PrintToString(run.Lines);
+    const Line first = Parse(run.Lines[0]);
+    EXPECT_EQ(first.Level, 40);
+    EXPECT_EQ(first.Type, "Regular"); // the default loop's 40: a regular level of the replayed blocks
+    EXPECT_EQ(first.Balance, 7 + first.Gems);
+    EXPECT_EQ(Parse(run.Lines[1]).Level, 41);
+    EXPECT_EQ(StoredPlayerState(data.Path)["_levelNumber"].get<int>(), 42);
+}
+
 TEST(LevelRunnerTest, WithoutADataFolderTheRunPlaysFromTheFirstLevelInAFreshOne) {
     const GameRun run = RunGame({"--levels", "1", "--input", "none", "--level-frames", "600"}, [](int) { return Scripted::Nothing; });
     ASSERT_EQ(run.Lines.size(), 2u);
