@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "framework/popups/IPopupsManager.h"
 #include "game/content/views/CanvasView.h"
 #include "game/run/hero/HeroController.h"

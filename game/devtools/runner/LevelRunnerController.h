@@ -25,7 +25,6 @@ class IPopupsManager;
 
 namespace Game {
 class CanvasView;
-class GameContext;
 class GameModel;
 class GemsIncreasedData;
 class HeroController;
