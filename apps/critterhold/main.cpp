@@ -6,12 +6,14 @@
 #include "engine/window/WindowedRun.h"
 #include "game/content/main/MainScene.h"
 #include "game/devtools/gallery/Gallery.h"
+#include "game/devtools/runner/LevelRunner.h"
 #include "game/shell/startup/GameStartup.h"
 
 // The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
 // on the manual clock; the window, the game's bootstrap and their options plug into the runner,
 // whose one option table refuses anything else (`critterhold --help` lists it).
-// `--gallery NAME` shows a developer's gallery in place of the game.
+// `--gallery NAME` shows a developer's gallery in place of the game; `--levels N --input MODE`
+// plays levels unattended and prints one line per level (the level runner).
 int main(int argc, char** argv) {
     Engine::AppRunner app(argc, argv);
     // Where the player's state and the content live (the game's --data-dir and --content-dir);
@@ -27,9 +29,14 @@ int main(int argc, char** argv) {
     app.AddOptions(Game::Gallery::CommandLineOptions());
     // The phone's system language, which the game's texts follow (--language en|ja|ko).
     app.AddOptions(Engine::DeviceLanguage::CommandLineOptions());
+    app.AddOptions(Game::Runner::LevelRunner::CommandLineOptions());
     app.AddBootStep("start-up", [](Engine::Runtime& runtime, const Engine::AppOptions& options) {
-        if (auto gallery = options.Value(Game::Gallery::Option)) Game::Gallery::Build(*gallery);
-        else Game::GameStartup::Boot(runtime, options);
+        if (auto gallery = options.Value(Game::Gallery::Option)) {
+            Game::Gallery::Build(*gallery);
+            return;
+        }
+        Game::Runner::LevelRunner::Install(options, &Game::MainScene::Build);
+        Game::GameStartup::Boot(runtime, options);
     });
     // The window: drawn with OpenGL; --screenshot FILE --frames N writes what it shows after N frames.
     Engine::AddWindowedLoop(app);

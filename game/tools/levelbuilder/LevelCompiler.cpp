@@ -62,7 +62,7 @@ LevelData CompileLevel(const LevelSource& source, const std::string& file) {
         for (int copy = 0; copy < item.Count; ++copy) {
             const float distance = item.Distance + item.Step * static_cast<float>(copy);
             if (static_cast<double>(distance) > length + 1e-3) {
-                throw LevelSourceError(file + ": " + item.Label + ": Distance: " + Engine::Json(distance).dump() +
+                throw LevelSourceError(file + ":" + std::to_string(item.Line) + ": " + item.Label + ": Distance: " + Engine::Json(distance).dump() +
                                        (item.Count > 1 ? " (copy " + std::to_string(copy + 1) + " of the row)" : "") +
                                        " is beyond the road's end at " + Engine::Json(static_cast<float>(length)).dump());
             }

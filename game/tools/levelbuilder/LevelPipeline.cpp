@@ -68,7 +68,8 @@ LevelPipeline::Result LevelPipeline::Run(const fs::path& sourceDir, const fs::pa
             if (!text) throw LevelSourceError(file + ": cannot be read");
             LevelSource source = ParseLevelSource(*text, file);
             if (auto it = names.find(source.Name); it != names.end())
-                throw LevelSourceError(file + ": Name: \"" + source.Name + "\" is the name of " + it->second + " too");
+                throw LevelSourceError(file + ":" + std::to_string(source.NameLine) + ": Name: \"" + source.Name +
+                                       "\" is the name of " + it->second + " too");
             const std::string output = WriteLevelText(CompileLevel(source, file));
             // Only a source that builds claims its name.
             names.emplace(source.Name, file);

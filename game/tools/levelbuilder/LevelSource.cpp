@@ -3,7 +3,9 @@
 #include "game/shell/data/GateEnums.h"
 #include "game/shell/data/LevelObjectEnums.h"
 #include "game/shell/data/MonsterEnums.h"
+#include "game/tools/levelbuilder/SourceLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -18,8 +20,13 @@ using Direction = SplineBuilder::Direction;
 
 bool IsComment(const std::string& key) { return key.rfind("//", 0) == 0; }
 
+// The lines of the source being read, so every refusal names its line.
+thread_local const SourceLines* CurrentLines = nullptr;
+
+int LineOf(const std::string& where) { return CurrentLines ? CurrentLines->LineOf(where) : 1; }
+
 [[noreturn]] void Fail(const std::string& file, const std::string& where, const std::string& message) {
-    throw LevelSourceError(file + ": " + where + ": " + message);
+    throw LevelSourceError(file + ":" + std::to_string(LineOf(where)) + ": " + where + ": " + message);
 }
 
 std::string Join(const std::string& where, const std::string& field) { return where.empty() ? field : where + ": " + field; }
@@ -190,6 +197,7 @@ LevelSourceItem ReadItem(const Json& entry, size_t index, const std::string& fil
     if (kind == Kinds().end()) Fail(file, Join(where, "Kind"), "\"" + item.KindName + "\" is no kind of item");
     where += " (" + item.KindName + ")";
     item.Label = where;
+    item.Line = LineOf(where);
     item.Kind = kind->second.first;
     const FieldTable& fields = kind->second.second;
 
@@ -238,9 +246,20 @@ LevelSource ParseLevelSource(const std::string& text, const std::string& file) {
     Json json;
     try {
         json = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::parse_error& e) {
+        const size_t at = std::min(e.byte, text.size());
+        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        throw LevelSourceError(file + ":" + std::to_string(line) + ": not JSON: " + e.what());
     } catch (const Json::exception& e) {
-        throw LevelSourceError(file + ": not JSON: " + e.what());
+        throw LevelSourceError(file + ":1: not JSON: " + e.what());
     }
+    const SourceLines lines(text);
+    struct Reading {
+        explicit Reading(const SourceLines& lines) { CurrentLines = &lines; }
+        ~Reading() { CurrentLines = nullptr; }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+    } reading(lines);
     if (!json.is_object()) Fail(file, "(top)", "an object is expected");
     static const std::set<std::string> known{"Name", "ID", "IsTutorial", "MaxSquadSize", "SampleRate", "Road", "Items"};
     for (const auto& [key, value] : json.items()) {
@@ -251,6 +270,7 @@ LevelSource ParseLevelSource(const std::string& text, const std::string& file) {
     if (!json.contains("Name") || !json["Name"].is_string() || json["Name"].get<std::string>().empty())
         Fail(file, "Name", "missing (a level name)");
     source.Name = json["Name"].get<std::string>();
+    source.NameLine = LineOf("Name");
     if (!json.contains("ID")) Fail(file, "ID", "missing");
     source.ID = static_cast<int>(IntField(0)(json["ID"], file, "ID").get<int64_t>());
     if (json.contains("IsTutorial")) source.IsTutorial = BoolField()(json["IsTutorial"], file, "IsTutorial").get<bool>();

@@ -14,7 +14,8 @@
 // documents the format.
 namespace Game::LevelBuilder {
 
-// A refused source; the message names the file, the item or segment and the field.
+// A refused source; the message names the file and line, the item or segment and the field:
+// "Level_3.json:14: Items[4] (Key): Distance: 212 is beyond the road's end at 180.5".
 class LevelSourceError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -50,12 +51,14 @@ struct LevelSourceItem {
     // The row form: Count copies, Step apart along the road.
     int Count = 1;
     float Step = 0.0f;
-    // "Items[3] (Gem)", for messages.
+    // "Items[3] (Gem)" and the line it starts on, for messages.
     std::string Label;
+    int Line = 1;
 };
 
 struct LevelSource {
     std::string Name;
+    int NameLine = 1;
     int ID = 0;
     bool IsTutorial = false;
     int MaxSquadSize = 3;

@@ -191,6 +191,60 @@ TEST_F(LevelPipelineTest, BadSourcesAreRefusedNamingFileItemAndFieldAndWriteNoth
     }
 }
 
+// A designer's source over many lines: the refusal names the line of the item or segment at
+// fault (or of its field), and nothing is written for that level.
+TEST_F(LevelPipelineTest, RefusalsNameTheLineOfTheItemOrSegmentAtFault) {
+    struct Case {
+        const char* Name;
+        std::string Road;  // segments after the first straight
+        std::string Items; // one item per line, after a first good one
+        std::string Expected;
+    };
+    const std::vector<Case> cases{
+        {"UnknownKind", "", R"({"Distance": 5, "Kind": "Dragon"})", ":9: Items[1]: Kind: \"Dragon\" is no kind"},
+        {"BeyondTheRoad", "", R"({"Distance": 61, "Kind": "Key"})", ":9: Items[1] (Key): Distance: 61.0 is beyond the road's end at 60.0"},
+        {"RowBeyondTheRoad", "", R"({"Distance": 50, "Kind": "Gem",
+      "Row": {"Count": 5, "Step": 4}})", ":9: Items[1] (Gem): Distance: 62.0 (copy 4 of the row) is beyond"},
+        {"OutsideTheWidth", "", R"({"Distance": 5,
+      "Offset": 4.5, "Kind": "Key"})", ":10: Items[1] (Key): Offset: 4.5 is off the road"},
+        {"UTurn", R"(,
+    {"Direction": "Right", "Distance": 10},
+    {"Direction": "Left", "Distance": 10})", "", ":7: Road[2]: Direction: Left turns back on the heading Right"},
+    };
+    for (const Case& c : cases) {
+        Source(c.Name, std::string("// ") + c.Name + R"(
+{
+  "Name": ")" + c.Name + R"(", "ID": 3,
+  "Road": [
+    {"Direction": "None", "Distance": 60})" + c.Road + R"(
+  ],
+  "Items": [
+    {"Distance": 2, "Kind": "Gem"},
+    )" + (c.Items.empty() ? R"({"Distance": 3, "Kind": "Gem"})" : c.Items) + R"(
+  ]
+})");
+    }
+    const LevelPipeline::Result result = Run();
+    EXPECT_TRUE(result.Written.empty());
+    ASSERT_EQ(result.Errors.size(), cases.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = std::string(c.Name) + ".json";
+        const std::string* message = nullptr;
+        for (const std::string& error : result.Errors)
+            if (error.rfind(file + ":", 0) == 0) message = &error;
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->rfind(file + c.Expected, 0), 0u) << *message;
+        EXPECT_FALSE(fs::exists(root / "out" / file));
+    }
+    // A source that is not JSON names the line the parser stopped at.
+    Source("Broken", "{\n  \"Name\": \"Broken\",\n  \"ID\": ,\n}");
+    const LevelPipeline::Result broken = Run();
+    bool found = false;
+    for (const std::string& error : broken.Errors) found |= error.rfind("Broken.json:3: not JSON", 0) == 0;
+    EXPECT_TRUE(found) << ::testing::PrintToString(broken.Errors);
+}
+
 TEST_F(LevelPipelineTest, ARefusedSourceKeepsItsLastGoodOutputAndDuplicateNamesAreRefused) {
     Source("A", R"({"Name": "Same", "ID": 1, "Road": [{"Direction": "None", "Distance": 20}]})");
     ASSERT_TRUE(Run().Ok());
@@ -200,13 +254,13 @@ TEST_F(LevelPipelineTest, ARefusedSourceKeepsItsLastGoodOutputAndDuplicateNamesA
     const LevelPipeline::Result result = Run();
     EXPECT_EQ(Output("A"), good);
     ASSERT_EQ(result.Errors.size(), 1u);
-    EXPECT_NE(result.Errors[0].find("A.json: Items[0] (Gem): Distance: missing"), std::string::npos) << result.Errors[0];
+    EXPECT_NE(result.Errors[0].find("A.json:1: Items[0] (Gem): Distance: missing"), std::string::npos) << result.Errors[0];
     // With A refused, B is the first to claim the name: it is built.
     EXPECT_TRUE(fs::exists(root / "out" / "B.json"));
     Source("A", R"({"Name": "Same", "ID": 1, "Road": [{"Direction": "None", "Distance": 20}]})");
     const LevelPipeline::Result again = Run();
     ASSERT_EQ(again.Errors.size(), 1u);
-    EXPECT_NE(again.Errors[0].find("B.json: Name: \"Same\" is the name of A.json too"), std::string::npos) << again.Errors[0];
+    EXPECT_NE(again.Errors[0].find("B.json:1: Name: \"Same\" is the name of A.json too"), std::string::npos) << again.Errors[0];
 }
 
 TEST_F(LevelPipelineTest, CheckModeFindsStaleAndMissingOutputsAndWritesNothing) {

@@ -1,0 +1,109 @@
+#pragma once
+
+// Runs the game headless in this process the way the executable does (the option table, the
+// start-up, the runner's install), with the scripted arena attached to the composition root.
+#include "engine/app/AppOptions.h"
+#include "engine/app/AppRunner.h"
+#include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/content/main/MainScene.h"
+#include "game/devtools/runner/LevelRunner.h"
+#include "game/devtools/runner/LevelRunnerController.h"
+#include "game/shell/startup/App.h"
+#include "game/shell/startup/GameStartup.h"
+#include "tests/game/devtools/runner/ScriptedArena.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace RunnerTests {
+
+struct GameRun {
+    int ExitCode = -1;
+    std::vector<std::string> Lines;
+    std::vector<std::string> Log; // the runner's event log, "<frame> <entry>"
+    std::vector<float> OffsetsAtGates;
+
+    bool Logged(const std::string& entry) const {
+        for (const std::string& line : Log)
+            if (line.find(entry) != std::string::npos) return true;
+        return false;
+    }
+    // The position of the first entry containing `entry` at or after `from`; -1 when none.
+    int Find(const std::string& entry, int from = 0) const {
+        for (int i = from; i < static_cast<int>(Log.size()); ++i)
+            if (Log[i].find(entry) != std::string::npos) return i;
+        return -1;
+    }
+};
+
+// `arguments` as after the program name; a --frames cap keeps a broken run from going on for ever.
+// The lines also go to `echo` as they come, when given.
+inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripted(int)> plan = [](int) { return Scripted::Win; },
+                       std::ostream* echo = nullptr) {
+    Game::App::ResetForTests();
+    Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
+    arguments.insert(arguments.begin(), {"--headless", "--frames", "30000"});
+    std::ostringstream out;
+    std::shared_ptr<ScriptedArena> arena;
+    Game::Runner::LevelRunnerController::KeepLogs(true);
+    Engine::AppRunner app(arguments);
+    app.AddOptions(Game::GameStartup::CommandLineOptions());
+    app.AddOptions(Game::Runner::LevelRunner::CommandLineOptions());
+    app.AddBootStep("start-up", [&](Engine::Runtime& runtime, const Engine::AppOptions& options) {
+        if (auto dir = options.Value("--data-dir")) Engine::PlayerPrefs::SetDataDirectory(*dir);
+        Game::Runner::LevelRunner::Install(
+            options,
+            [plan, &arena](Engine::Scene& scene) {
+                Game::MainScene::Build(scene);
+                for (Engine::GameObject* root : scene.GetRootGameObjects())
+                    if (auto* context = root->GetComponentInChildren<Game::GameContext>(true)) {
+                        ScriptedArena::AttachOnInitialised(*context, plan, &arena);
+                        break;
+                    }
+            },
+            echo ? *echo : static_cast<std::ostream&>(out));
+        Game::GameStartup::Boot(runtime, options);
+    });
+    GameRun run;
+    run.ExitCode = app.Run();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) run.Lines.push_back(line);
+    run.Log = Game::Runner::LevelRunnerController::LatestReport().KeptEntries();
+    if (arena) run.OffsetsAtGates = arena->OffsetsAtGates;
+    Game::Runner::LevelRunnerController::KeepLogs(false);
+    Engine::PlayerPrefs::SetDataDirectory({});
+    Game::App::ResetForTests();
+    return run;
+}
+
+// The stored "PlayerState" document of a data folder.
+inline Engine::Json StoredPlayerState(const std::filesystem::path& dataDir) {
+    std::ifstream in(dataDir / "preferences.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const Engine::Json prefs = Engine::Json::parse(text.str());
+    return Engine::Json::parse(prefs["entries"]["PlayerState"]["string"].get<std::string>());
+}
+
+// A fresh data folder for one test, removed with it.
+struct DataFolder {
+    std::filesystem::path Path;
+    explicit DataFolder(const std::string& name) {
+        Path = std::filesystem::temp_directory_path() / ("critterhold_runner_" + name + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(Path);
+        std::filesystem::create_directories(Path);
+    }
+    ~DataFolder() { std::filesystem::remove_all(Path); }
+    std::string Text() const { return Path.string(); }
+};
+
+} // namespace RunnerTests
