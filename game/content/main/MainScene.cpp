@@ -14,6 +14,7 @@
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasTapButton.h"
 #include "game/content/views/CanvasView.h"
+#include "game/content/hud/HudContent.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/ui/popups/standin/StandInPopupView.h"
@@ -57,6 +58,9 @@ void MainScene::Build(Engine::Scene& scene) {
     context->_settingsContainer = Engine::Handle<SettingsContainer>(settings);
     CameraRigContent::Build(root->GetTransform());
     Engine::GameObject* canvas = BuildCanvas(root->GetTransform());
+    // The health bars and the run counters sit right above the tap zone, under everything else.
+    Content::HudContent::RegisterAssets();
+    Content::HudContent::Build(*canvas->GetComponent<CanvasView>(), canvas->GetTransform());
     // The hero first: the settings name his clips, and the level's objects read the settings.
     HeroContent::Build(root->GetTransform(), CanvasName);
     Content::PickupsContent::RegisterAssets();

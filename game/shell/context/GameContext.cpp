@@ -33,6 +33,9 @@
 #include "game/shell/data/PopupType.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/shell/services/loading/NoLoaderView.h"
+#include "game/ui/counters/CounterControllers.h"
+#include "game/ui/counters/CounterViews.h"
+#include "game/ui/healthbars/HealthBarController.h"
 #include "game/ui/hud/CanvasController.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
@@ -251,8 +254,30 @@ void GameContext::BindServices() {
 }
 
 void GameContext::BindCanvasControllers() {
+    // The run counters and the gems anchor are plain canvas views until the HUD kit lands.
+    BindFromHierarchy<BallsCounterView>();
+    Bound<BallsCounterView>();
+    BindFromHierarchy<EnergyCounterView>();
+    Bound<EnergyCounterView>();
+    BindFromHierarchy<GemsAnchorView>();
+    Bound<GemsAnchorView>();
+    BindFromHierarchy<GemsCounterView>();
+    Bound<GemsCounterView>();
+    BindFromHierarchy<KeysCounterView>();
+    Bound<KeysCounterView>();
+    BindController<BallsCounterController>();
+    Bound<BallsCounterController>();
     BindController<CanvasController>();
     Bound<CanvasController>();
+    BindController<EnergyCounterController>();
+    Bound<EnergyCounterController>();
+    BindController<GemsCounterController>();
+    Bound<GemsCounterController>();
+    // Each monster controller makes its own.
+    BindController<HealthBarController>().AsMultiply();
+    Bound<HealthBarController>();
+    BindController<KeysCounterController>();
+    Bound<KeysCounterController>();
     Bind<LoadableSpriteViewsList>();
     Bound<LoadableSpriteViewsList>();
 }

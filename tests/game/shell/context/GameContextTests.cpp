@@ -32,6 +32,8 @@
 #include "game/run/level/controllers/ObstaclesController.h"
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
+#include "game/ui/counters/CounterControllers.h"
+#include "game/ui/healthbars/HealthBarController.h"
 #include "game/ui/hud/CanvasController.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
@@ -133,7 +135,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 83);
+    ASSERT_EQ(order.size(), settingsCount + 93);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -142,8 +144,11 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
                          "Game.ObjectsFactory", "Game.RoadService",
-                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.CanvasController",
-                         "Game.LoadableSpriteViewsList",
+                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.BallsCounterView",
+                         "Game.EnergyCounterView", "Game.GemsAnchorView", "Game.GemsCounterView",
+                         "Game.KeysCounterView", "Game.BallsCounterController", "Game.CanvasController",
+                         "Game.EnergyCounterController", "Game.GemsCounterController", "Game.HealthBarController",
+                         "Game.KeysCounterController", "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
                          "Engine.ImpulseSource", "Game.CityView",
                          "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
@@ -218,7 +223,12 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     // alone, but for the popups manager and the asset loader, which it shares with the controllers
     // that use them; the popups are created by the manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
-    const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
+    const std::vector<const Engine::Type*> expected{&Engine::TypeOf<BallsCounterController>(),
+                                                    &Engine::TypeOf<CanvasController>(),
+                                                    &Engine::TypeOf<EnergyCounterController>(),
+                                                    &Engine::TypeOf<GemsCounterController>(),
+                                                    &Engine::TypeOf<HealthBarController>(),
+                                                    &Engine::TypeOf<KeysCounterController>(),
                                                     &Engine::TypeOf<CollectablesRootController>(),
                                                     &Engine::TypeOf<CollectablesController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::CameraController>(),
@@ -252,7 +262,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
         EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
         EXPECT_EQ(controllers[i]->IsLazy(), !isPopup) << i;
         // A multiple binding makes a new controller for each request: no holder to be unique to.
-        const bool isMultiple = type == &Engine::TypeOf<CollectablesController>();
+        const bool isMultiple =
+            type == &Engine::TypeOf<CollectablesController>() || type == &Engine::TypeOf<HealthBarController>();
         EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
         EXPECT_EQ(controllers[i]->IsSingleton(), !isMultiple) << i;
     }
