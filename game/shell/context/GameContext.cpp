@@ -28,6 +28,10 @@
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
+#include "game/run/monsters/controllers/MonsterBadController.h"
+#include "game/run/monsters/controllers/MonsterGoodController.h"
+#include "game/run/monsters/controllers/MonstersBadController.h"
+#include "game/run/monsters/controllers/MonstersController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/data/PopupType.h"
@@ -385,6 +389,15 @@ void GameContext::BindGameplayControllers() {
     Bound<LevelStateController>();
     BindController<MainArenaController>();
     Bound<MainArenaController>();
+    BindController<MonstersController>();
+    Bound<MonstersController>();
+    // One per monster, made by the monsters controller's pools.
+    BindController<MonsterBadController>().AsMultiply();
+    Bound<MonsterBadController>();
+    BindController<MonsterGoodController>().AsMultiply();
+    Bound<MonsterGoodController>();
+    BindController<MonstersBadController>();
+    Bound<MonstersBadController>();
     BindController<ObstaclesController>();
     Bound<ObstaclesController>();
     BindController<TouchController>();

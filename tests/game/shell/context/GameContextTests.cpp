@@ -29,6 +29,10 @@
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
+#include "game/run/monsters/controllers/MonsterBadController.h"
+#include "game/run/monsters/controllers/MonsterGoodController.h"
+#include "game/run/monsters/controllers/MonstersBadController.h"
+#include "game/run/monsters/controllers/MonstersController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
@@ -135,7 +139,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 93);
+    ASSERT_EQ(order.size(), settingsCount + 97);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -171,7 +175,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
                          "Game.GameplayRootController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
-                         "Game.ObstaclesController", "Game.TouchController", "Corvane.Popups.PopupsControllerData",
+                         "Game.MonstersController", "Game.MonsterBadController", "Game.MonsterGoodController",
+                         "Game.MonstersBadController", "Game.ObstaclesController", "Game.TouchController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
                          "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
@@ -244,6 +249,10 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<LevelController>(),
                                                     &Engine::TypeOf<LevelStateController>(),
                                                     &Engine::TypeOf<MainArenaController>(),
+                                                    &Engine::TypeOf<MonstersController>(),
+                                                    &Engine::TypeOf<MonsterBadController>(),
+                                                    &Engine::TypeOf<MonsterGoodController>(),
+                                                    &Engine::TypeOf<MonstersBadController>(),
                                                     &Engine::TypeOf<ObstaclesController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
@@ -262,8 +271,10 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
         EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
         EXPECT_EQ(controllers[i]->IsLazy(), !isPopup) << i;
         // A multiple binding makes a new controller for each request: no holder to be unique to.
-        const bool isMultiple =
-            type == &Engine::TypeOf<CollectablesController>() || type == &Engine::TypeOf<HealthBarController>();
+        const bool isMultiple = type == &Engine::TypeOf<CollectablesController>() ||
+                                type == &Engine::TypeOf<MonsterBadController>() ||
+                                type == &Engine::TypeOf<MonsterGoodController>() ||
+                                type == &Engine::TypeOf<HealthBarController>();
         EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
         EXPECT_EQ(controllers[i]->IsSingleton(), !isMultiple) << i;
     }
