@@ -1,5 +1,7 @@
 #include "game/run/flow/GameplayRootController.h"
 
+#include "game/run/battle/BattleController.h"
+
 #include "game/shell/events/LevelEvents.h"
 
 #include <utility>
@@ -18,7 +20,9 @@ void GameplayRootController::OnInitialized() { RegisterControllers(); }
 // Rows in table order: the chest ending (Bonus), the battle (Regular, Gym, Boss), the finish track
 // (Regular, Gym), then for Gym alone the squad avatars, the gym monsters, the characters' lifts
 // and the gym arenas. Each row comes with its controller.
-void GameplayRootController::RegisterControllers() {}
+void GameplayRootController::RegisterControllers() {
+    RegisterController<BattleController>({LevelType::Regular, LevelType::Gym, LevelType::Boss});
+}
 
 void GameplayRootController::RegisterControllerType(const Engine::Type& type, std::initializer_list<LevelType> levelTypes) {
     for (LevelType levelType : levelTypes) {

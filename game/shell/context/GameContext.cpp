@@ -16,6 +16,7 @@
 #include "engine/app/Application.h"
 #include "game/monetization/ads/EmptyInterstitialService.h"
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
+#include "game/run/battle/BattleController.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
@@ -358,6 +359,9 @@ void GameContext::BindGameplayControllers() {
         _levelTemplates.push_back(std::move(held));
     }
 
+    // Made by the gameplay root for Regular, Gym and Boss levels.
+    BindController<BattleController>().NonLazy();
+    Bound<BattleController>();
     BindController<CollectablesRootController>();
     Bound<CollectablesRootController>();
     // One per pickup kind, made by the collectables root.

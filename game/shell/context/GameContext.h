@@ -48,7 +48,8 @@ class SettingsContainer;
 //                    SkinPlaceholderView, LetterPlaceholderView; lists: HealGateView,
 //                    MiddleArenaView, ObstacleView, InfiniteRoadSegmentView (the objects factory
 //                    fills the last two from the "Arena/MiddleArena" and "Road/InfiniteSegment"
-//                    templates); controllers at start-up: CameraController, ConfettiController,
+//                    templates); BattleController (on request: the gameplay root makes it for
+//                    Regular, Gym and Boss levels); controllers at start-up: CameraController, ConfettiController,
 //                    CityController, EarthquakeController, EnvironmentController, FeedbackController,
 //                    GameLoopController, GameplayRootController, HealGateController, HeroController,
 //                    LevelController, LevelStateController, MainArenaController,

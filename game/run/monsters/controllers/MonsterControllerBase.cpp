@@ -7,6 +7,7 @@
 #include "game/run/pools/Bullet.h"
 #include "game/shell/events/BattleEvents.h"
 #include "game/shell/events/MonsterEvents.h"
+#include "game/ui/healthbars/HealthBarController.h"
 
 #include <stdexcept>
 
@@ -42,7 +43,13 @@ MonsterControllerBase::MonsterControllerBase(MonsterDataPtr data)
 
 void MonsterControllerBase::HandleHealthDecrease(Bullet& bullet) { (void)bullet; }
 
-void MonsterControllerBase::OnInitialized() {}
+void MonsterControllerBase::OnInitialized() {
+    // The monster's health bar lives and dies with this controller (a context without the bars,
+    // as in some tests, fights without them).
+    if (Container().HasBinding<HealthBarController>()) {
+        CreateController<HealthBarController>(HealthBarController::Arguments(*_view, _model));
+    }
+}
 
 void MonsterControllerBase::OnDisabled() {
     if (!_viewLife.Get()) return;

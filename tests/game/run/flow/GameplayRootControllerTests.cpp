@@ -1,5 +1,6 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "game/run/battle/BattleController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/shell/events/LevelEvents.h"
 #include "tests/game/run/flow/FlowTestSupport.h"
@@ -138,6 +139,18 @@ TEST_F(GameplayRootTest, TheRegistrationTableKeepsItsOrderPerType) {
               (std::vector<const Engine::Type*>{&Engine::TypeOf<Battle>(), &Engine::TypeOf<FinishTrack>(),
                                                 &Engine::TypeOf<Unbound>(), &Engine::TypeOf<GymMonsters>()}));
     EXPECT_TRUE(root->RegisteredControllers(LevelType::Unknown).empty());
+}
+
+TEST_F(GameplayRootTest, TheGamesTableHasTheBattleForRegularGymAndBossLevels) {
+    auto game = std::make_shared<GameplayRootController>(model);
+    context->Add(game);
+    const std::vector<const Engine::Type*> battle{&Engine::TypeOf<BattleController>()};
+    for (LevelType type : {LevelType::Regular, LevelType::Gym, LevelType::Boss}) {
+        EXPECT_EQ(game->RegisteredControllers(type), battle) << ToString(type);
+    }
+    for (LevelType type : {LevelType::Bonus, LevelType::Creative, LevelType::Unknown}) {
+        EXPECT_TRUE(game->RegisteredControllers(type).empty()) << ToString(type);
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/spline/SplineStripRenderer.h"
 #include "game/monetization/ads/EmptyInterstitialService.h"
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
+#include "game/run/battle/BattleController.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
@@ -139,7 +140,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 97);
+    ASSERT_EQ(order.size(), settingsCount + 98);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -169,7 +170,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          Engine::TypeOf<std::vector<UpgraderView*>>().FullName(),
                          Engine::TypeOf<std::vector<HealSphereView*>>().FullName(),
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
-                         "Game.CollectablesRootController", "Game.CollectablesController",
+                         "Game.BattleController", "Game.CollectablesRootController", "Game.CollectablesController",
                          "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
                          "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
                          "Game.Controllers.Gameplay.FeedbackController", "Game.GameLoopController",
@@ -234,6 +235,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<GemsCounterController>(),
                                                     &Engine::TypeOf<HealthBarController>(),
                                                     &Engine::TypeOf<KeysCounterController>(),
+                                                    &Engine::TypeOf<BattleController>(),
                                                     &Engine::TypeOf<CollectablesRootController>(),
                                                     &Engine::TypeOf<CollectablesController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::CameraController>(),
@@ -269,7 +271,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
         const bool isShared = type == &Engine::TypeOf<Corvane::Popups::PopupsController>() ||
                               type == &Engine::TypeOf<AssetsLoadController>();
         EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
-        EXPECT_EQ(controllers[i]->IsLazy(), !isPopup) << i;
+        // Made on request by their holder: the popups by the manager, the battle by the gameplay root.
+        const bool isOnRequest = isPopup || type == &Engine::TypeOf<BattleController>();
+        EXPECT_EQ(controllers[i]->IsLazy(), !isOnRequest) << i;
         // A multiple binding makes a new controller for each request: no holder to be unique to.
         const bool isMultiple = type == &Engine::TypeOf<CollectablesController>() ||
                                 type == &Engine::TypeOf<MonsterBadController>() ||
