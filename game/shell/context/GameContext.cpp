@@ -33,6 +33,7 @@
 #include "game/run/monsters/controllers/MonsterGoodController.h"
 #include "game/run/monsters/controllers/MonstersBadController.h"
 #include "game/run/monsters/controllers/MonstersController.h"
+#include "game/run/shooting/MonsterShootingController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/data/PopupType.h"
@@ -406,6 +407,8 @@ void GameContext::BindGameplayControllers() {
     Bound<ObstaclesController>();
     BindController<TouchController>();
     Bound<TouchController>();
+    BindController<MonsterShootingController>();
+    Bound<MonsterShootingController>();
 }
 
 void GameContext::BindPopups() {

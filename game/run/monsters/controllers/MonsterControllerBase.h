@@ -35,7 +35,7 @@ public:
     const MonsterType Type;
     MonsterView& View() const { return *_view; }
     MonsterModel& Model() const { return *_model; }
-    bool IsHitAnimationRunning() const { return _hitAnimation != nullptr; }
+    bool IsHitAnimationRunning() const { return _hitAnimation && !_hitAnimation->IsFinished(); }
 
     // Lowers the health for the bullet; the base does nothing.
     virtual void HandleHealthDecrease(Bullet& bullet);

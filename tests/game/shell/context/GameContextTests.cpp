@@ -34,6 +34,7 @@
 #include "game/run/monsters/controllers/MonsterGoodController.h"
 #include "game/run/monsters/controllers/MonstersBadController.h"
 #include "game/run/monsters/controllers/MonstersController.h"
+#include "game/run/shooting/MonsterShootingController.h"
 #include "game/run/level/controllers/ObstaclesController.h"
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
@@ -140,7 +141,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 98);
+    ASSERT_EQ(order.size(), settingsCount + 99);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -177,7 +178,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.GameplayRootController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
                          "Game.MonstersController", "Game.MonsterBadController", "Game.MonsterGoodController",
-                         "Game.MonstersBadController", "Game.ObstaclesController", "Game.TouchController", "Corvane.Popups.PopupsControllerData",
+                         "Game.MonstersBadController", "Game.ObstaclesController", "Game.TouchController",
+                         "Game.MonsterShootingController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
                          "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
                          "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
@@ -257,6 +259,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<MonstersBadController>(),
                                                     &Engine::TypeOf<ObstaclesController>(),
                                                     &Engine::TypeOf<TouchController>(),
+                                                    &Engine::TypeOf<MonsterShootingController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
                                                     &Engine::TypeOf<FailStandInPopupController>(),
                                                     &Engine::TypeOf<MonstersUpgradeStandInPopupController>(),
