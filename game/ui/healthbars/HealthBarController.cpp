@@ -64,6 +64,8 @@ void HealthBarController::OnDispose() {
     if (HealthBarView* bar = _healthBar.Get()) Engine::Object::Destroy(&bar->GetGameObject());
 }
 
+void HealthBarController::HideImmediately() { Reset(); }
+
 void HealthBarController::Reset() {
     _isActive = false;
     StopAllCoroutines();

@@ -45,6 +45,8 @@ public:
     // The fraction drawn now.
     float CurrentValue() const { return _currentValue; }
     HealthBarView* View() const { return _healthBar.Get(); }
+    // Off at once, without a fade (a load, a restart, its monster put back in its pool).
+    void HideImmediately();
 
 protected:
     void OnDisabled() override;

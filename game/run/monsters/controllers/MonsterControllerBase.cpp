@@ -52,6 +52,10 @@ void MonsterControllerBase::OnInitialized() {
 }
 
 void MonsterControllerBase::OnDisabled() {
+    // A child hears nothing while this controller waits in its pool: its bar goes off now.
+    for (const auto& child : Children()) {
+        if (auto* bar = dynamic_cast<HealthBarController*>(child.get())) bar->HideImmediately();
+    }
     if (!_viewLife.Get()) return;
     _view->GetGameObject().SetActive(false);
     _view->StopAnimations();
