@@ -40,6 +40,24 @@ void LevelsSettings::Validate(Settings::SettingsCheck& check) const {
         // Playable: once the list is used up its last level is replayed, tutorial or not.
         else if (!replayable) check.Warning(name, "every level is a tutorial: the last one is replayed after them");
     }
+    // A squad monster starts with a resistance of 1 and gains each resistance gate's step. A hit
+    // reads a resistance of 0 or less as 1, so steps that get there do not do what they say.
+    const std::pair<const char*, const std::vector<LevelData>*> all[] = {
+        {"RegularLevels", &RegularLevels}, {"CreativeLevels", &CreativeLevels}, {"BonusLevels", &BonusLevels},
+        {"BossLevels", &BossLevels}, {"GymLevels", &GymLevels}};
+    for (const auto& [name, levels] : all) {
+        for (size_t i = 0; i < levels->size(); ++i) {
+            float resistance = 1.0f;
+            for (const GunGateLevelData& gate : (*levels)[i].GunGates) {
+                if (gate.GateType == GunGateType::Resistance) resistance += gate.UpgradeStep;
+            }
+            if (resistance <= 0.0f) {
+                check.Warning(Settings::SettingsReader::Index(name, i) + ".GunGates",
+                              "the resistance steps take a squad monster's resistance to " + std::to_string(resistance) +
+                                  ": a resistance of 0 or less counts as 1");
+            }
+        }
+    }
     const std::pair<const char*, int> steps[] = {{"RegularLoopStep", RegularLoopStep}, {"BonusLoopStep", BonusLoopStep},
                                                  {"BossLoopStep", BossLoopStep}, {"GymLoopStep", GymLoopStep}};
     for (const auto& [name, step] : steps) {

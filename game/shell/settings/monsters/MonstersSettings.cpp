@@ -80,6 +80,11 @@ SplinePosition MonstersSettings::GetCenterSquadPosition() const {
 
 void MonstersSettings::Validate(Settings::SettingsCheck& check) const {
     if (!(RunningSpeedZ > 0.0f)) check.Error("RunningSpeedZ", "must be above 0 (distance per fixed step)");
+    // Both are per fixed step, without a time factor: a per-second value here is 60 times too much.
+    if (LocalSpeed > 1.0f) check.Warning("LocalSpeed", "is distance per fixed step: above 1 is over 60 units/s");
+    if (OffsetLerp < 0.0f || OffsetLerp > 1.0f) {
+        check.Warning("OffsetLerp", "is the share of the side gap closed per fixed step: it is clamped to 0..1");
+    }
     if (_healthPoints.size() != 3) check.Error("_healthPoints", "must hold three values (Small, Medium, Large)");
     for (size_t i = 0; i < _healthPoints.size(); ++i) {
         if (!(_healthPoints[i] > 0.0f)) check.Error(Settings::SettingsReader::Index("_healthPoints", i), "must be above 0");

@@ -27,6 +27,8 @@ public:
     MonsterSize FastFightingSize = MonsterSize::Small;
     float HealValue = 0.0f;
     float ActivationSpeedMultiplier = 0.0f;
+    // A squad monster's catch-up toward its formation slot, distance per fixed step (times its
+    // speed multiplier), and the share of its side gap closed per fixed step (clamped to 0..1).
     float LocalSpeed = 0.0f;
     float OffsetLerp = 0.0f;
     // Distance per fixed step, as the hero's (the enemy team runs with it).

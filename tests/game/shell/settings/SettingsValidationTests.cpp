@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"HeroSettings.json", R"({"RunningSpeedZ": 0})", "RunningSpeedZ"},
         ValidationCase{"HeroSettings.json", R"({"RunningSpeedX": -12})", "RunningSpeedX"},
         ValidationCase{"MonstersSettings.json", R"({"RunningSpeedZ": -0.15})", "RunningSpeedZ"},
+        // The squad's catch-up and side easing are per fixed step: per-second values are warned of.
+        ValidationCase{"MonstersSettings.json", R"({"LocalSpeed": 6})", "LocalSpeed", SettingsIssue::Severity::Warning},
+        ValidationCase{"MonstersSettings.json", R"({"OffsetLerp": 8})", "OffsetLerp", SettingsIssue::Severity::Warning},
+        // Resistance gates that take a monster's resistance to 0 or below (where a hit reads it as 1).
+        ValidationCase{"LevelsSettings.json",
+                       R"({"RegularLevels": [{"GunGates": [{"GateType": "Resistance", "UpgradeStep": -0.5},
+                                                           {"GateType": "Resistance", "UpgradeStep": -0.5}]}]})",
+                       "RegularLevels[0].GunGates", SettingsIssue::Severity::Warning},
         ValidationCase{"MonstersServiceSettings.json",
                        R"({"FreeAmount": 3, "UnlockQueue": ["Bat", "Cat", "Dog", "Cat"], "CompanionsQueue": ["Cat"],
                            "BossTeamDifficulty": [{"MaxLevel": 1}]})",

@@ -151,3 +151,79 @@ TEST_F(Squad, EvolutionKeepsTheHealthFractionAndTheGunsDevolutionNeverKills) {
     Seconds(1.0f);
     EXPECT_NEAR(ViewOf(cat).Container()->LocalScale().x, 1.0f, 1e-4f); // the highlight pulse ended
 }
+
+TEST_F(Squad, ARevivalOnTheTrackBringsBackOnlyTheMonstersKilledOnTheTrack) {
+    Model().LevelState = LevelState::Gameplay;
+    Model().HeroDistance = 20.0f;
+    const MonsterDataPtr bat = Join(MonsterType::Bat, MonsterSize::Small);
+    const MonsterDataPtr cat = Join(MonsterType::Cat, MonsterSize::Medium);
+    const MonsterDataPtr dog = SpawnGood(MonsterType::Dog, MonsterSize::Small, 40.0f); // never collected
+    Frames(1);
+    Dispatch(MonsterEvents::Damaged, bat);
+    ASSERT_EQ(bat->State(), MonsterState::DeadOnTrack);
+    Seconds(1.0f);
+    ASSERT_FALSE(FirstGun(bat)->IsGunActive);
+    recorder->Log.clear();
+
+    Dispatch(LevelEvents::Revive);
+    EXPECT_EQ(bat->State(), MonsterState::Running);
+    EXPECT_EQ(SizeOf(bat), MonsterSize::Large);
+    EXPECT_FLOAT_EQ(Health(bat), 350.0f);
+    EXPECT_FLOAT_EQ(Total(bat), 350.0f);
+    EXPECT_TRUE(FirstGun(bat)->IsGunActive);
+    EXPECT_EQ(Model().SquadMonsters, (std::vector<MonsterDataPtr>{cat, bat}));
+    EXPECT_EQ(recorder->Log, (std::vector<std::string>{"AddToSquad Bat", "AddedToSquad Bat", "Activated"}));
+    // It reappears in its formation slot at once.
+    const SplinePosition slot = Good(bat).GetSquadPosition();
+    EXPECT_NEAR(Good(bat).LocalPosition().Distance, slot.Distance, 1e-5f);
+    EXPECT_NEAR(ViewOf(bat).GetTransform().Position().z, Model().HeroDistance + slot.Distance, 1e-3f);
+    EXPECT_EQ(dog->State(), MonsterState::Idle);
+    EXPECT_EQ(SizeOf(cat), MonsterSize::Medium);
+
+    // A dead monster whose type another member holds stays dead.
+    Dispatch(MonsterEvents::Damaged, cat);
+    Dispatch(MonsterEvents::Damaged, cat);
+    ASSERT_EQ(cat->State(), MonsterState::DeadOnTrack);
+    const MonsterDataPtr other = Join(MonsterType::Cat, MonsterSize::Small);
+    Dispatch(LevelEvents::Revive);
+    EXPECT_EQ(cat->State(), MonsterState::DeadOnTrack);
+    EXPECT_EQ(other->State(), MonsterState::Running);
+}
+
+TEST_F(Squad, ARevivalInBattlePullsInTheMonstersTheHeroLeftBehindUpToTheEnemyCount) {
+    Dispatch(MonsterEvents::SpawnBadMonster, BadMonsterData(MonsterType::Snake, MonsterSize::Small));
+    Dispatch(MonsterEvents::SpawnBadMonster, BadMonsterData(MonsterType::Cat, MonsterSize::Small));
+    const MonsterDataPtr bat = SpawnGood(MonsterType::Bat, MonsterSize::Small, 10.0f);
+    const MonsterDataPtr dog = SpawnGood(MonsterType::Dog, MonsterSize::Small, 20.0f);   // passed, never freed
+    const MonsterDataPtr worm = SpawnGood(MonsterType::Worm, MonsterSize::Small, 30.0f); // passed too
+    const MonsterDataPtr mole = SpawnGood(MonsterType::Mole, MonsterSize::Small, 160.0f); // ahead of the hero
+    Dispatch(LevelEvents::Loaded);
+    ASSERT_EQ(Model().BattleBadMonsters.size(), 2u);
+    Model().HeroDistance = 10.0f;
+    Good(bat).OnGateBulletTriggered();
+    Frames(1);
+    // The battle: the squad's only member falls far behind the running hero.
+    Model().LevelState = LevelState::Battle;
+    Model().HeroDistance = 110.0f;
+    bat->Model()->State = MonsterState::RunningBattle;
+    HitWith(bat, 1000.0f, true);
+    ASSERT_EQ(bat->State(), MonsterState::DeadOnBattle);
+    ASSERT_TRUE(Model().SquadMonsters.empty());
+
+    Dispatch(LevelEvents::Revive);
+    // The fallen member, then the first monster the hero passed, as long as the squad is smaller
+    // than the enemy team.
+    EXPECT_EQ(Model().SquadMonsters, (std::vector<MonsterDataPtr>{bat, dog}));
+    for (const MonsterDataPtr& m : {bat, dog}) {
+        EXPECT_EQ(m->State(), MonsterState::Battle);
+        EXPECT_EQ(SizeOf(m), MonsterSize::Large);
+        EXPECT_TRUE(FirstGun(m)->IsGunActive);
+        EXPECT_NEAR(Engine::Rotation::ToEuler(ViewOf(m).GetTransform().Rotation()).y, 0.0f, 1e-3f); // along the arena
+    }
+    EXPECT_EQ(worm->State(), MonsterState::Idle);
+    EXPECT_EQ(mole->State(), MonsterState::Idle);
+    // Both at their fight slots, 1.5 before the arena's centre.
+    EXPECT_NEAR(ViewOf(bat).GetTransform().Position().x, -0.9f, 1e-4f);
+    EXPECT_NEAR(ViewOf(dog).GetTransform().Position().x, 0.9f, 1e-4f);
+    EXPECT_NEAR(ViewOf(dog).GetTransform().Position().z, ArenaZ - 1.5f, 1e-4f);
+}

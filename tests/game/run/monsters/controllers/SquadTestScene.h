@@ -77,6 +77,7 @@ public:
     std::shared_ptr<MonstersFactory> Factory;
     std::function<void(Context&)> MoreBindings;
 
+    Corvane::Essence::Controller& Root() const { return RootController(); }
     template <class T>
     T* Find() const {
         for (const auto& child : RootController().Children())
