@@ -35,6 +35,8 @@ public:
     const MonsterType Type;
     MonsterView& View() const { return *_view; }
     MonsterModel& Model() const { return *_model; }
+    // Whether the view still lives (at teardown it may go first).
+    bool HasView() const { return _viewLife.Get() != nullptr; }
     bool IsHitAnimationRunning() const { return _hitAnimation && !_hitAnimation->IsFinished(); }
 
     // Lowers the health for the bullet; the base does nothing.

@@ -102,10 +102,15 @@ void MonsterGoodController::Reset() {
 
 void MonsterGoodController::SetSize(MonsterSize size) { Data()->SetSize(size); }
 
+void MonsterGoodController::OnDispose() {
+    if (HasView()) View().Revive.RemoveListener(this, &MonsterGoodController::OnRevive);
+    MonsterControllerBase::OnDispose();
+}
+
 void MonsterGoodController::OnDisabled() {
     MonsterControllerBase::OnDisabled();
     // The gate link belongs to one level.
-    View().GateView = nullptr;
+    if (HasView()) View().GateView = nullptr;
 }
 
 // ---- joining ----
@@ -305,6 +310,10 @@ void MonsterGoodController::OnGymArenaWin() {
     Activate();
     if (ProjectileView* projectile = View().Projectile()) projectile->Clear();
 }
+
+void MonsterGoodController::PlayAnimation(AnimationTrigger trigger) { View().PlayAnimation(trigger); }
+
+void MonsterGoodController::PlayAnimationImmediately(AnimationTrigger trigger) { View().PlayAnimationImmediately(trigger); }
 
 void MonsterGoodController::PlayAnimationSequence(AnimationTrigger first, AnimationTrigger then) {
     StartCoroutine(View().PlayAnimationSequence(first, then));

@@ -21,6 +21,8 @@ class Transform;
 
 namespace Game {
 
+class ChargeableGate;
+
 // One good monster through a level: it waits in its gate facing the hero, joins the squad when
 // the squad's bullets have charged the gate (or at the start, as the companion), follows its
 // formation slot behind the running hero, walks to its fight slot at the arena, runs with the
@@ -52,9 +54,16 @@ public:
     // target lands on it.
     static SplinePosition MoveTowards(const SplinePosition& current, const SplinePosition& target, float maxStep);
     Engine::Vector3 GetFightPosition() const;
+    // Clip requests passed on to the view.
+    void PlayAnimation(AnimationTrigger trigger);
+    void PlayAnimationImmediately(AnimationTrigger trigger);
     void HandleHealthDecrease(Bullet& bullet) override;
-    // A squad bullet hit the gate that holds this monster.
+    // A squad bullet hit the gate that holds this monster (the gate's BulletTriggered).
     void OnGateBulletTriggered();
+    void OnGateBulletTriggered(ChargeableGate* const& gate) {
+        (void)gate;
+        OnGateBulletTriggered();
+    }
 
     void FixedUpdate() override;
 
@@ -68,6 +77,7 @@ public:
 
 protected:
     void OnDisabled() override;
+    void OnDispose() override;
     void OnContact(Engine::Collider& other) override;
 
 private:

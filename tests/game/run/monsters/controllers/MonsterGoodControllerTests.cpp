@@ -248,3 +248,24 @@ TEST_F(SquadMonster, WalksToItsFightSlotAtTheArenaThenRunsInFormationInTheBattle
     for (int i = 0; i < 20; ++i) Dispatch(CollectablesEvents::Received, CollectableType::HealSphere);
     EXPECT_FLOAT_EQ(cat->Model()->Health(), cat->Model()->TotalHealth);
 }
+
+TEST_F(SquadMonster, TheEditorsFastFightPutsMonstersBesideTheHeroUpToTheSquadSize) {
+    Model().SetMaxSquadSize(2);
+    Model().HeroDistance = 50.0f;
+    const MonsterDataPtr bat = SpawnGood(MonsterType::Bat, MonsterSize::Small, 10.0f);
+    const MonsterDataPtr cat = SpawnGood(MonsterType::Cat, MonsterSize::Small, 20.0f);
+    const MonsterDataPtr dog = SpawnGood(MonsterType::Dog, MonsterSize::Small, 30.0f);
+    Dispatch(GameEvents::FastFighting);
+    // Two places: the first two join at once, in the fast-fight size, beside the hero.
+    EXPECT_EQ(Model().SquadMonsters, (std::vector<MonsterDataPtr>{bat, cat}));
+    EXPECT_EQ(dog->State(), MonsterState::Idle);
+    EXPECT_EQ(Model().MonstersCounter, 2);
+    EXPECT_EQ(Model().MonsterMaxIndex, 0); // left as it was
+    for (const MonsterDataPtr& m : {bat, cat}) {
+        EXPECT_EQ(m->State(), MonsterState::Running);
+        EXPECT_EQ(m->Size(), monsters->FastFightingSize);
+    }
+    const SplinePosition slot = monsters->GetSquadPosition(1, 2);
+    EXPECT_NEAR(ViewOf(cat).GetTransform().Position().z, 50.0f + slot.Distance, 1e-3f);
+    EXPECT_NEAR(ViewOf(cat).GetTransform().Position().x, slot.Offset, 1e-3f);
+}

@@ -1,0 +1,114 @@
+// The whole game headless: "Main" as the game builds it. The first level's load spawns its enemy
+// team at the arena and one good monster per monster gate through the monsters controller, and a
+// tap starts the run with the hero's gun firing along the road.
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Mathf.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
+#include "game/content/main/MainScene.h"
+#include "game/run/pools/BulletPool.h"
+#include "game/run/shooting/MonsterShootingController.h"
+#include "game/shell/context/GameContext.h"
+#include "game/shell/settings/monsters/MonstersSettings.h"
+#include "game/shell/startup/App.h"
+#include "game/shell/state/GameModel.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace Game;
+
+namespace {
+
+class SquadInMainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App::ResetForTests();
+        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
+        dataDir = std::filesystem::temp_directory_path() / ("critterhold_squad_main_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Engine::PlayerPrefs::SetDataDirectory(dataDir);
+        Engine::Screen::SetSize(540, 960);
+        runtime.SetFrameDelta(1.0 / 60.0);
+        MainScene::Build(Engine::SceneManager::GetActiveScene());
+        context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
+        Engine::UiSystem::Current().SetInputSource(nullptr);
+    }
+    void TearDown() override {
+        App::ResetForTests();
+        std::filesystem::remove_all(dataDir);
+    }
+    bool RunUntilLogged(const std::string& line, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (log.Contains(Engine::LogType::Info, line)) return true;
+            runtime.RunFrame();
+        }
+        return log.Contains(Engine::LogType::Info, line);
+    }
+    void TapScreen() {
+        auto& input = Engine::InputSystem::Current();
+        input.QueueMouseButton(0, true, {270.0f, 480.0f});
+        runtime.RunFrame();
+        input.QueueMouseButton(0, false, {270.0f, 480.0f});
+        runtime.RunFrame();
+    }
+
+    std::filesystem::path dataDir;
+    Engine::Runtime runtime;
+    Engine::LogCapture log;
+    GameContext* context = nullptr;
+};
+
+} // namespace
+
+TEST_F(SquadInMainTest, TheFirstLevelSpawnsItsTeamAtTheArenaAndItsMonstersInTheirGates) {
+    ASSERT_TRUE(RunUntilLogged("[Level] Loaded", 900));
+    auto model = context->GetInstance<GameModel>();
+    auto monsters = context->GetInstance<MonstersSettings>();
+    // The first enemy team leaves its third place empty.
+    ASSERT_EQ(model->BadMonsters.size(), 2u);
+    EXPECT_EQ(model->BattleBadMonsters, model->BadMonsters);
+    const ArenaTransformData& arena = model->CurrentBattleArena();
+    for (size_t i = 0; i < model->BadMonsters.size(); ++i) {
+        const MonsterDataPtr& enemy = model->BadMonsters[i];
+        EXPECT_EQ(enemy->State(), MonsterState::Battle);
+        EXPECT_GT(enemy->Model()->Health(), 0.0f);
+        const Engine::Vector3 slot =
+            arena.Position + arena.Rotation * monsters->GetFightPosition(static_cast<int>(i), 2, MonsterCategory::Bad);
+        const Engine::Vector3 at = enemy->View()->GetTransform().Position();
+        EXPECT_NEAR(at.x, slot.x, 1e-3f);
+        EXPECT_NEAR(at.z, slot.z, 1e-3f);
+    }
+    // Two monster gates, a monster waiting in each.
+    ASSERT_EQ(model->GoodMonsters.size(), 2u);
+    for (const MonsterDataPtr& monster : model->GoodMonsters) {
+        EXPECT_EQ(monster->State(), MonsterState::Idle);
+        EXPECT_NEAR(monster->View()->GetTransform().Position().z, 20.0f, 1e-3f);
+    }
+    EXPECT_TRUE(model->SquadMonsters.empty());
+
+    TapScreen();
+    ASSERT_TRUE(RunUntilLogged("[Level] Started", 2));
+    MonsterShootingController* shooting = nullptr;
+    for (const auto& child : context->RootController().Children())
+        if (auto* found = dynamic_cast<MonsterShootingController*>(child.get())) shooting = found;
+    ASSERT_NE(shooting, nullptr);
+    runtime.RunFrames(60);
+    EXPECT_TRUE(shooting->IsShootingEnabled());
+    ASSERT_NE(BulletPool::Instance(), nullptr);
+    EXPECT_GT(BulletPool::Instance()->Pool().CountActive(), 0);
+    ASSERT_TRUE(RunUntilLogged("[Level] ArenaReached", 20 * 60));
+    EXPECT_FALSE(shooting->IsShootingEnabled());
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
+}
