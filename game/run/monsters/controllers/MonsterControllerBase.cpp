@@ -81,13 +81,15 @@ void MonsterControllerBase::OnContact(Engine::Collider& other) {
     CheckForDeath();
 }
 
+void MonsterControllerBase::StopHitAnimation() {
+    if (_hitAnimation.IsRunning() && _viewLife.Get()) _view->StopCoroutine(_hitAnimation);
+    _hitAnimation = {};
+}
+
 void MonsterControllerBase::CheckForDeath() {
-    if (_hitAnimation) {
-        StopCoroutine(_hitAnimation);
-        _hitAnimation.reset();
-    }
+    StopHitAnimation();
     if (_model->Health() > 0.0f) {
-        _hitAnimation = StartCoroutine(_view->PlayAnimationSequence(AnimationTrigger::Damage, AnimationTrigger::Running));
+        _hitAnimation = _view->StartCoroutine(_view->PlayAnimationSequence(AnimationTrigger::Damage, AnimationTrigger::Running));
         return;
     }
     DispatchEvent(MonsterEvents::Dying, _data);

@@ -77,6 +77,7 @@ void MonsterGoodController::Reset() {
     if (Engine::Transform* home = _home.Get(); home && view.GetTransform().Parent() != home) {
         view.GetTransform().SetParent(home, true);
     }
+    StopHitAnimation();
     view.ResetView();
     Model().State = MonsterState::Idle;
     _ballsCounter = _spawnData.Capacity;
