@@ -54,11 +54,30 @@ void Label::ForceMeshUpdate() {
 
 std::string Label::GetParsedText() const { return RichText ? PlainText(_text) : _text; }
 
+bool Label::IsLaidOutAs(const TextSettings& s, const UiRect& rect) const {
+    const TextSettings& l = _laidOutSettings;
+    return _hasLayout && _laidOutText == _text && rect == _laidOutRect && l.FontSize == s.FontSize &&
+           l.TextColor == s.TextColor && l.Alignment == s.Alignment && l.RichText == s.RichText && l.Bold == s.Bold &&
+           l.Italic == s.Italic && l.WordWrap == s.WordWrap && l.WrapWidth == s.WrapWidth &&
+           l.LineSpacing == s.LineSpacing && l.PixelScale == s.PixelScale && _laidOutSprites == InlineSprites;
+}
+
 void Label::Populate(UiMesh& mesh) const {
     UiRect r = GetRectTransform().Rect();
     TextSettings s = Settings();
     s.WrapWidth = r.Width;
+    if (IsLaidOutAs(s, r)) {
+        mesh.Quads.insert(mesh.Quads.end(), _laidOutQuads.begin(), _laidOutQuads.end());
+        return;
+    }
+    const size_t first = mesh.Quads.size();
     _rendered = TextGenerator::Generate(_text, s, r, &mesh);
+    _laidOutQuads.assign(mesh.Quads.begin() + static_cast<std::ptrdiff_t>(first), mesh.Quads.end());
+    _laidOutText = _text;
+    _laidOutSettings = s;
+    _laidOutRect = r;
+    _laidOutSprites = InlineSprites;
+    _hasLayout = true;
 }
 
 } // namespace Engine

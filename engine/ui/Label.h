@@ -59,8 +59,18 @@ private:
     TextSettings Settings() const;
     float CurrentPixelScale() const;
 
+    // The last layout, reused while the text, its settings and the rectangle stay the same: a
+    // label that does not change lays nothing out and allocates nothing per frame.
+    bool IsLaidOutAs(const TextSettings& settings, const UiRect& rect) const;
+
     std::string _text;
     mutable TextMetrics _rendered;
+    mutable bool _hasLayout = false;
+    mutable std::string _laidOutText;
+    mutable TextSettings _laidOutSettings;
+    mutable UiRect _laidOutRect;
+    mutable std::vector<std::shared_ptr<Sprite>> _laidOutSprites;
+    mutable std::vector<UiQuad> _laidOutQuads;
 };
 
 } // namespace Engine

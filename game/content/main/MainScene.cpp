@@ -14,9 +14,9 @@
 #include "game/content/main/CameraRigContent.h"
 #include "game/content/monsters_templates/MonsterSceneObjects.h"
 #include "game/content/views/CameraView.h"
-#include "game/ui/hud/GemsAnchorView.h"
 #include "game/content/views/CanvasTapButton.h"
 #include "game/content/views/CanvasView.h"
+#include "game/content/hud/HudContent.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/ui/hud/PowerBarView.h"
@@ -27,7 +27,6 @@ namespace Game {
 namespace {
 
 // How far in front of the camera the gems end their flight.
-constexpr float GemsAnchorDepth = 6.0f;
 
 Engine::GameObject* BuildCanvas(Engine::Transform& parent) {
     Engine::GameObject* object = Engine::GameObject::Create(MainScene::CanvasName, &parent);
@@ -44,12 +43,6 @@ Engine::GameObject* BuildCanvas(Engine::Transform& parent) {
     rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
     rect.SetSizeDelta(Engine::Vector2(0.0f));
     view->_button = Engine::Handle<CanvasTapButton>(zone->AddComponent<CanvasTapButton>());
-    // Where a chest gate's gems fly: the top right corner, a little in front of the camera.
-    Engine::GameObject* anchor = Engine::GameObject::Create("GemsAnchor", &object->GetTransform());
-    Engine::RectTransform& anchorRect = Engine::RectTransform::Of(*anchor);
-    anchorRect.SetAnchors(Engine::Vector2(0.9f, 0.93f), Engine::Vector2(0.9f, 0.93f));
-    anchorRect.SetSizeDelta(Engine::Vector2(0.0f));
-    anchor->AddComponent<GemsAnchorView>()->ScreenDepth = GemsAnchorDepth;
     return object;
 }
 
@@ -96,6 +89,9 @@ void MainScene::Build(Engine::Scene& scene) {
     context->_settingsContainer = Engine::Handle<SettingsContainer>(settings);
     CameraRigContent::Build(root->GetTransform());
     Engine::GameObject* canvas = BuildCanvas(root->GetTransform());
+    // The health bars and the run counters sit right above the tap zone, under everything else.
+    Content::HudContent::RegisterAssets();
+    Content::HudContent::Build(*canvas->GetComponent<CanvasView>(), canvas->GetTransform());
     // The hero first: the settings name his clips, and the level's objects read the settings.
     HeroContent::Build(root->GetTransform(), CanvasName);
     Content::PickupsContent::RegisterAssets();

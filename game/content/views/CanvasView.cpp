@@ -43,6 +43,7 @@ void CanvasView::OnCloned(const Engine::CloneMap& map) {
     _canvas = map.Remap(_canvas);
     _rectTransform = map.Remap(_rectTransform);
     _button = map.Remap(_button);
+    _healthBarsLayer = map.Remap(_healthBarsLayer);
 }
 
 } // namespace Game

@@ -16,7 +16,8 @@ class CanvasTapButton;
 
 // The game's main interface canvas, as the world-to-interface conversions see it: its own
 // rectangle (the size delta is the canvas size in canvas units), the camera it renders with and
-// its current scale factor. It also holds the full-screen tap zone that starts a run: a press
+// its current scale factor; the layer the health bars over the fighters are drawn on (under the
+// popups). It also holds the full-screen tap zone that starts a run: a press
 // on it fires Pressed while the zone is shown.
 class CanvasView : public Engine::Behaviour<CanvasView> {
 public:
@@ -24,6 +25,7 @@ public:
     Engine::Handle<Engine::Canvas> _canvas;
     Engine::Handle<Engine::RectTransform> _rectTransform;
     Engine::Handle<CanvasTapButton> _button;
+    Engine::Handle<Engine::RectTransform> _healthBarsLayer;
 
     CanvasView() = default;
     CanvasView(const CanvasView&) = default;
@@ -36,6 +38,8 @@ public:
     bool IsButtonShown() const;
 
     Engine::RectTransform* RectTransform() const { return _rectTransform.Get(); }
+    // Null when the scene has none.
+    Engine::RectTransform* HealthBarsLayer() const { return _healthBarsLayer.Get(); }
     // The world camera the canvas renders with; null for an overlay canvas.
     Engine::Camera* Camera() const;
     // 1 without a canvas.

@@ -28,9 +28,11 @@ using Events::LevelEvents;
 GameLoopController::GameLoopController(std::shared_ptr<GameModel> model, std::shared_ptr<GameLoopSettings> settings,
                                        std::shared_ptr<Corvane::Popups::IPopupsManager> popupsManager,
                                        std::shared_ptr<IRewardsService> rewardsService,
-                                       std::shared_ptr<IInterstitialService> interstitialService)
+                                       std::shared_ptr<IInterstitialService> interstitialService,
+                                       std::shared_ptr<RoadService> roadService)
     : _model(std::move(model)), _settings(std::move(settings)), _popupsManager(std::move(popupsManager)),
-      _rewardsService(std::move(rewardsService)), _interstitialService(std::move(interstitialService)) {
+      _rewardsService(std::move(rewardsService)), _interstitialService(std::move(interstitialService)),
+      _roadService(std::move(roadService)) {
     AddListener(KeyboardEvents::UpKeyPressed, this, &GameLoopController::StartLevel);
     AddListener(GameEvents::CanvasPressed, this, &GameLoopController::StartLevel);
     AddListener(LevelEvents::Next, this, &GameLoopController::OnNextLevel);
@@ -104,13 +106,34 @@ FailType GameLoopController::GetBattleFailType(const GameModel& model) {
     return static_cast<FailType>(15 - arenas);
 }
 
-void GameLoopController::OnBattleFailed() { DispatchFailedEvent(GetBattleFailType(*_model)); }
+bool GameLoopController::CanBattleRevivalBringBackAnyone(const GameModel& model, RoadService& road) {
+    auto standing = [](const MonsterDataPtr& m) { return m && m->State() != MonsterState::DeadOnBattle; };
+    if (std::any_of(model.SquadMonsters.begin(), model.SquadMonsters.end(), standing)) return true;
+    for (const MonsterDataPtr& monster : model.GoodMonsters) {
+        if (!monster) continue;
+        const MonsterState state = monster->State();
+        if (state == MonsterState::DeadOnBattle || state == MonsterState::DeadOnTrack) return true;
+    }
+    // The pull-in of the revival: monsters left in their gates behind the hero, while the squad
+    // is smaller than the enemy team.
+    if (model.SquadMonsters.size() >= model.BattleBadMonsters.size()) return false;
+    for (const MonsterDataPtr& monster : model.GoodMonsters) {
+        if (!monster || monster->State() == MonsterState::Battle || model.SquadHashSet.contains(monster->Type)) continue;
+        IMonsterBodyView* view = monster->View();
+        if (view && road.GetDistance(view->GetTransform().Position()) < model.HeroDistance) return true;
+    }
+    return false;
+}
 
-void GameLoopController::DispatchFailedEvent(FailType failType) {
+void GameLoopController::OnBattleFailed() {
+    DispatchFailure(GetBattleFailType(*_model), CanBattleRevivalBringBackAnyone(*_model, *_roadService));
+}
+
+void GameLoopController::DispatchFailure(FailType failType, bool canRevive) {
     const bool isEnabledUI = _model->IsEnabledUI;
     const float delay = isEnabledUI ? _settings->GetFailDelay(_model->LevelType) : _settings->CreativeFailDelay;
-    DelayedCall(delay, [this, failType, isEnabledUI] {
-        _popupsManager->ShowPopup(isEnabledUI ? RevivePopup : FailPopup);
+    DelayedCall(delay, [this, failType, isEnabledUI, canRevive] {
+        _popupsManager->ShowPopup(isEnabledUI && canRevive ? RevivePopup : FailPopup);
         Engine::Log::Info("[Level] Failed " + ToString(failType));
         DispatchEvent(LevelEvents::Failed, failType);
     });

@@ -9,6 +9,7 @@
 #include "game/monetization/ads/IInterstitialService.h"
 #include "game/shell/data/LevelEnums.h"
 #include "game/shell/services/economy/IRewardsService.h"
+#include "game/shell/services/road/RoadService.h"
 #include "game/shell/settings/gameplay/GameLoopSettings.h"
 #include "game/shell/state/GameModel.h"
 
@@ -31,7 +32,8 @@ public:
     GameLoopController(std::shared_ptr<GameModel> model, std::shared_ptr<GameLoopSettings> settings,
                        std::shared_ptr<Corvane::Popups::IPopupsManager> popupsManager,
                        std::shared_ptr<IRewardsService> rewardsService,
-                       std::shared_ptr<IInterstitialService> interstitialService);
+                       std::shared_ptr<IInterstitialService> interstitialService,
+                       std::shared_ptr<RoadService> roadService);
 
     static constexpr const char* WinPopup = "Win";
     static constexpr const char* RevivePopup = "Revive";
@@ -40,6 +42,11 @@ public:
     // The fail type of a lost battle (RegularFight; on gym levels by the arenas left, clamped to
     // one to three arenas).
     static FailType GetBattleFailType(const GameModel& model);
+    // Whether a revival after a lost battle would put anyone back into the fight: a squad member
+    // still standing, a good monster that died (in the battle or on the track), or, while the
+    // squad is smaller than the enemy team, a monster the hero left behind in its gate. When it
+    // would bring back nobody the failure shows "Fail", so no video is watched for nothing.
+    static bool CanBattleRevivalBringBackAnyone(const GameModel& model, RoadService& road);
 
 protected:
     void OnInitialized() override;
@@ -50,7 +57,8 @@ private:
     void StartLevel();
     void OnWin();
     void OnBattleFailed();
-    void DispatchFailedEvent(FailType failType);
+    void DispatchFailedEvent(FailType failType) { DispatchFailure(failType, true); }
+    void DispatchFailure(FailType failType, bool canRevive);
     void OnNextLevel();
     void OnRestart();
     void CancelWinSequence();
@@ -64,6 +72,7 @@ private:
     std::shared_ptr<Corvane::Popups::IPopupsManager> _popupsManager;
     std::shared_ptr<IRewardsService> _rewardsService;
     std::shared_ptr<IInterstitialService> _interstitialService;
+    std::shared_ptr<RoadService> _roadService;
     // Set while this attempt's win sequence runs or has run.
     std::optional<Engine::CancellationTokenSource> _winSequence;
 };

@@ -1,6 +1,7 @@
 #include "game/run/flow/GameplayRootController.h"
 
 #include "game/run/avatars/MonstersAvatarsRootController.h"
+#include "game/run/battle/BattleController.h"
 #include "game/run/bonus/ChestController.h"
 #include "game/run/finish/FinishTrackController.h"
 #include "game/run/gym/ArenasRootController.h"
@@ -26,6 +27,7 @@ void GameplayRootController::OnInitialized() { RegisterControllers(); }
 // and the gym arenas. Each row comes with its controller.
 void GameplayRootController::RegisterControllers() {
     RegisterController<ChestController>({LevelType::Bonus});
+    RegisterController<BattleController>({LevelType::Regular, LevelType::Gym, LevelType::Boss});
     RegisterController<FinishTrackController>({LevelType::Regular, LevelType::Gym});
     // Its module is not bound: left out of the Gym set with a warning.
     RegisterController<MonstersAvatarsRootController>({LevelType::Gym});

@@ -18,6 +18,7 @@
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
 #include "game/monetization/infra/InfraFeature.h"
 #include "game/run/finish/FinishTrackController.h"
+#include "game/run/battle/BattleController.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
@@ -50,6 +51,9 @@
 #include "game/run/obstacles/WallView.h"
 #include "game/shell/data/PopupType.h"
 #include "game/shell/services/loading/NoLoaderView.h"
+#include "game/ui/counters/CounterControllers.h"
+#include "game/ui/counters/CounterViews.h"
+#include "game/ui/healthbars/HealthBarController.h"
 #include "game/ui/hud/CanvasController.h"
 #include "game/ui/hud/GemsAnchorView.h"
 #include "game/ui/hud/PowerBarController.h"
@@ -281,12 +285,32 @@ void GameContext::BindServices() {
 }
 
 void GameContext::BindCanvasControllers() {
+    // The run counters and the gems anchor are plain canvas views until the HUD kit lands.
+    BindFromHierarchy<BallsCounterView>();
+    Bound<BallsCounterView>();
+    BindFromHierarchy<EnergyCounterView>();
+    Bound<EnergyCounterView>();
     BindFromHierarchy<GemsAnchorView>();
     Bound<GemsAnchorView>();
+    BindFromHierarchy<GemsCounterView>();
+    Bound<GemsCounterView>();
+    BindFromHierarchy<KeysCounterView>();
+    Bound<KeysCounterView>();
     BindFromHierarchy<PowerBarView>();
     Bound<PowerBarView>();
+    BindController<BallsCounterController>();
+    Bound<BallsCounterController>();
     BindController<CanvasController>();
     Bound<CanvasController>();
+    BindController<EnergyCounterController>();
+    Bound<EnergyCounterController>();
+    BindController<GemsCounterController>();
+    Bound<GemsCounterController>();
+    // Each monster controller makes its own.
+    BindController<HealthBarController>().AsMultiply();
+    Bound<HealthBarController>();
+    BindController<KeysCounterController>();
+    Bound<KeysCounterController>();
     BindController<PowerBarController>();
     Bound<PowerBarController>();
     Bind<LoadableSpriteViewsList>();
@@ -393,6 +417,9 @@ void GameContext::BindGameplayControllers() {
     // The gym stages, on request: the gameplay root makes them for gym levels.
     BindController<ArenasRootController>().NonLazy();
     Bound<ArenasRootController>();
+    // Made by the gameplay root for Regular, Gym and Boss levels.
+    BindController<BattleController>().NonLazy();
+    Bound<BattleController>();
     // The finish boss, on request: nothing asks for it.
     BindController<BossController>().NonLazy();
     Bound<BossController>();

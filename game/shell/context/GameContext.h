@@ -36,8 +36,11 @@ class SettingsContainer;
 //                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory (under
 //                    the level root), RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
-//     canvas         scene binding PowerBarView; CanvasController (the tap zone), PowerBarController;
-//                    LoadableSpriteViewsList
+//     canvas         scene bindings BallsCounterView, EnergyCounterView, GemsAnchorView,
+//                    GemsCounterView, KeysCounterView, PowerBarView; controllers BallsCounterController,
+//                    CanvasController (the tap zone), EnergyCounterController,
+//                    GemsCounterController, HealthBarController (multiple: one per monster
+//                    controller), KeysCounterController, PowerBarController; LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
 //                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
 //                    LevelView, MainArenaView, the road strip (SplineStripRenderer),

@@ -106,3 +106,30 @@ TEST_F(UiTest, InlineSpritesAndColoursReachTheMesh) {
 }
 
 } // namespace
+
+TEST_F(UiTest, AnUnchangedLabelKeepsItsLayoutAndAnyChangeLaysItOutAgain) {
+    auto& label = MakeLabel(*this, *canvas, "Gems 12", {400, 60});
+    UiMesh first;
+    label.Populate(first);
+    ASSERT_FALSE(first.Quads.empty());
+    UiMesh again;
+    label.Populate(again);
+    ASSERT_EQ(again.Quads.size(), first.Quads.size());
+    for (size_t i = 0; i < first.Quads.size(); ++i) {
+        EXPECT_EQ(again.Quads[i].Corners[0], first.Quads[i].Corners[0]) << i;
+        EXPECT_EQ(again.Quads[i].Texture, first.Quads[i].Texture) << i;
+    }
+    // New text, colour or rectangle: a new layout.
+    label.SetText("Gems 123");
+    UiMesh longer;
+    label.Populate(longer);
+    EXPECT_EQ(longer.Quads.size(), first.Quads.size() + 1);
+    label.SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
+    UiMesh red;
+    label.Populate(red);
+    EXPECT_EQ(red.Quads.front().Tint, Color(1.0f, 0.0f, 0.0f, 1.0f));
+    label.GetRectTransform().SetSizeDelta({800, 60});
+    UiMesh wider;
+    label.Populate(wider);
+    EXPECT_NE(wider.Quads.front().Corners[0], red.Quads.front().Corners[0]);
+}

@@ -64,6 +64,8 @@ void MonsterBadController::Reset() {
     Model().State = MonsterState::Battle;
     _isRunning = false;
     StopAllCoroutines();
+    StopHitAnimation();
+    StopVolley();
     if (Engine::Transform* parent = _parent.Get()) view.GetTransform().SetParent(parent, true);
     _parent = {};
 }
@@ -129,28 +131,33 @@ void MonsterBadController::Update(float deltaTime) {
 
 void MonsterBadController::Volley() {
     const int kind = Engine::Random::Range(0, 3);
-    if (kind == 2) {
-        StartCoroutine(DelayedVolley(true));
-    } else if (kind == 1) {
-        StartCoroutine(DelayedVolley(false));
-    } else if (MonsterEvolutionView* active = View().ActiveView()) {
-        Engine::Transform* muzzle = FirstMuzzle(*active);
-        if (!muzzle) return;
-        const Engine::Vector3 origin = muzzle->Position();
-        for (int i = 0; i < VolleyBullets; ++i) Shoot(*active, origin, SpreadShotAngle(i, VolleyBullets, SpreadAngle));
-    }
-}
-
-Engine::Routine MonsterBadController::DelayedVolley(bool spread) {
     MonsterEvolutionView* active = View().ActiveView();
     Engine::Transform* muzzle = active ? FirstMuzzle(*active) : nullptr;
-    if (!muzzle) co_return;
+    if (!muzzle) return;
     // The shots leave from where the volley began, each along the facing of its moment.
     const Engine::Vector3 origin = muzzle->Position();
-    Engine::Handle<MonsterEvolutionView> evolution(active);
+    if (kind == 0) {
+        for (int i = 0; i < VolleyBullets; ++i) Shoot(*active, origin, SpreadShotAngle(i, VolleyBullets, SpreadAngle));
+        return;
+    }
+    StopVolley();
+    _volleyHost = Engine::Handle<MonsterEvolutionView>(active);
+    _volley = active->StartCoroutine(DelayedVolley(_volleyHost, origin, _delayBetweenShots, kind == 2));
+}
+
+void MonsterBadController::StopVolley() {
+    if (_volley.IsRunning()) {
+        if (MonsterEvolutionView* host = _volleyHost.Get()) host->StopCoroutine(_volley);
+    }
+    _volley = {};
+    _volleyHost = {};
+}
+
+Engine::Routine MonsterBadController::DelayedVolley(Engine::Handle<MonsterEvolutionView> evolution, Engine::Vector3 origin,
+                                                    float delay, bool spread) {
     for (int i = 0; i < VolleyBullets; ++i) {
         if (i > 0) {
-            Engine::WaitForSeconds wait(_delayBetweenShots);
+            Engine::WaitForSeconds wait(delay);
             co_await wait;
         }
         MonsterEvolutionView* live = evolution.Get();

@@ -64,7 +64,11 @@ private:
     void OnBattleStarted();
     void Strafe();
     void Volley();
-    Engine::Routine DelayedVolley(bool spread);
+    // Three shots `delay` apart from where the volley began; on the evolution's own routines, which
+    // start without allocating once warm.
+    static Engine::Routine DelayedVolley(Engine::Handle<MonsterEvolutionView> evolution, Engine::Vector3 origin, float delay,
+                                         bool spread);
+    void StopVolley();
 
     std::shared_ptr<GameModel> _model;
     std::shared_ptr<MonstersSettings> _settings;
@@ -75,6 +79,8 @@ private:
     Engine::Vector3 _moveDirection{1.0f, 0.0f, 0.0f};
     float _nextDirectionChangeTime = 0.0f;
     Engine::Handle<Engine::Transform> _parent;
+    Engine::Handle<MonsterEvolutionView> _volleyHost;
+    Engine::RoutineHandle _volley;
 };
 REFLECT_TYPE(MonsterBadController, Game::MonsterControllerBase, Corvane::Essence::IUpdatable,
              Corvane::Essence::IFixedUpdatable);

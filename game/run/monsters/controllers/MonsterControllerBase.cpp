@@ -7,6 +7,7 @@
 #include "game/run/pools/Bullet.h"
 #include "game/shell/events/BattleEvents.h"
 #include "game/shell/events/MonsterEvents.h"
+#include "game/ui/healthbars/HealthBarController.h"
 
 #include <stdexcept>
 
@@ -42,9 +43,19 @@ MonsterControllerBase::MonsterControllerBase(MonsterDataPtr data)
 
 void MonsterControllerBase::HandleHealthDecrease(Bullet& bullet) { (void)bullet; }
 
-void MonsterControllerBase::OnInitialized() {}
+void MonsterControllerBase::OnInitialized() {
+    // The monster's health bar lives and dies with this controller (a context without the bars,
+    // as in some tests, fights without them).
+    if (Container().HasBinding<HealthBarController>()) {
+        CreateController<HealthBarController>(HealthBarController::Arguments(*_view, _model));
+    }
+}
 
 void MonsterControllerBase::OnDisabled() {
+    // A child hears nothing while this controller waits in its pool: its bar goes off now.
+    for (const auto& child : Children()) {
+        if (auto* bar = dynamic_cast<HealthBarController*>(child.get())) bar->HideImmediately();
+    }
     if (!_viewLife.Get()) return;
     _view->GetGameObject().SetActive(false);
     _view->StopAnimations();
@@ -70,13 +81,15 @@ void MonsterControllerBase::OnContact(Engine::Collider& other) {
     CheckForDeath();
 }
 
+void MonsterControllerBase::StopHitAnimation() {
+    if (_hitAnimation.IsRunning() && _viewLife.Get()) _view->StopCoroutine(_hitAnimation);
+    _hitAnimation = {};
+}
+
 void MonsterControllerBase::CheckForDeath() {
-    if (_hitAnimation) {
-        StopCoroutine(_hitAnimation);
-        _hitAnimation.reset();
-    }
+    StopHitAnimation();
     if (_model->Health() > 0.0f) {
-        _hitAnimation = StartCoroutine(_view->PlayAnimationSequence(AnimationTrigger::Damage, AnimationTrigger::Running));
+        _hitAnimation = _view->StartCoroutine(_view->PlayAnimationSequence(AnimationTrigger::Damage, AnimationTrigger::Running));
         return;
     }
     DispatchEvent(MonsterEvents::Dying, _data);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Reflect.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "framework/context/Controller.h"
 #include "game/shell/data/MonsterEnums.h"
@@ -37,7 +38,7 @@ public:
     MonsterModel& Model() const { return *_model; }
     // Whether the view still lives (at teardown it may go first).
     bool HasView() const { return _viewLife.Get() != nullptr; }
-    bool IsHitAnimationRunning() const { return _hitAnimation && !_hitAnimation->IsFinished(); }
+    bool IsHitAnimationRunning() const { return _hitAnimation.IsRunning(); }
 
     // Lowers the health for the bullet; the base does nothing.
     virtual void HandleHealthDecrease(Bullet& bullet);
@@ -53,6 +54,7 @@ protected:
     // MonsterEvents.Dying, state DeadOnBattle, BattleEvents.MonsterDeath, and the body is lifted
     // out of its group (keeping its world pose) so it stays where it fell.
     void CheckForDeath();
+    void StopHitAnimation();
 
 private:
     void OnTriggered(Engine::Collider* const& other);
@@ -61,7 +63,8 @@ private:
     MonsterView* _view;
     Engine::Handle<MonsterView> _viewLife;
     std::shared_ptr<MonsterModel> _model;
-    std::shared_ptr<Corvane::Essence::CorvaneCoroutine> _hitAnimation;
+    // On the view, whose routines start without allocating once warm: one starts at every hit.
+    Engine::RoutineHandle _hitAnimation;
 };
 REFLECT_TYPE(MonsterControllerBase, Corvane::Essence::Controller);
 

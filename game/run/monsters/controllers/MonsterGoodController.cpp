@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/animation/Easing.h"
+#include "game/run/gates/MonsterGateView.h"
 #include "framework/animation/Tweener.h"
 #include "game/run/guns/GunView.h"
 #include "game/run/hero/GamePlayOverlay.h"
@@ -77,6 +78,7 @@ void MonsterGoodController::Reset() {
     if (Engine::Transform* home = _home.Get(); home && view.GetTransform().Parent() != home) {
         view.GetTransform().SetParent(home, true);
     }
+    StopHitAnimation();
     view.ResetView();
     Model().State = MonsterState::Idle;
     _ballsCounter = _spawnData.Capacity;
@@ -103,6 +105,7 @@ void MonsterGoodController::Reset() {
 void MonsterGoodController::SetSize(MonsterSize size) { Data()->SetSize(size); }
 
 void MonsterGoodController::OnDispose() {
+    UnsubscribeFromGate();
     if (HasView()) View().Revive.RemoveListener(this, &MonsterGoodController::OnRevive);
     MonsterControllerBase::OnDispose();
 }
@@ -110,12 +113,32 @@ void MonsterGoodController::OnDispose() {
 void MonsterGoodController::OnDisabled() {
     MonsterControllerBase::OnDisabled();
     // The gate link belongs to one level.
+    UnsubscribeFromGate();
     if (HasView()) View().GateView = nullptr;
 }
 
 // ---- joining ----
 
+void MonsterGoodController::SubscribeToGate() {
+    MonsterGateView* gate = HasView() ? View().GateView : nullptr;
+    if (!gate || !View().GetGameObject().ActiveInHierarchy()) return;
+    gate->BulletTriggered.AddListener(this, static_cast<void (MonsterGoodController::*)(ChargeableGate* const&)>(
+                                               &MonsterGoodController::OnGateBulletTriggered));
+    _subscribedGate = Engine::Handle<MonsterGateView>(gate);
+}
+
+void MonsterGoodController::UnsubscribeFromGate() {
+    if (MonsterGateView* gate = _subscribedGate.Get()) {
+        gate->BulletTriggered.RemoveListener(this, static_cast<void (MonsterGoodController::*)(ChargeableGate* const&)>(
+                                                       &MonsterGoodController::OnGateBulletTriggered));
+    }
+    _subscribedGate = {};
+}
+
 void MonsterGoodController::OnLevelStarted() {
+    // The gates link their monsters at the start too, ahead of the squad (its events come late).
+    UnsubscribeFromGate();
+    SubscribeToGate();
     if (_model->IsCompanionMode()) {
         AddToSquad();
         _speedMultiplier = 1.0f;
@@ -134,6 +157,7 @@ void MonsterGoodController::OnGateBulletTriggered() {
     AddToSquad();
     DispatchEvent(MonsterEvents::Activated);
     DispatchEvent(MonsterEvents::Collected);
+    UnsubscribeFromGate();
     view.GateView = nullptr;
 }
 

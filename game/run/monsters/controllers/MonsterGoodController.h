@@ -22,6 +22,7 @@ class Transform;
 namespace Game {
 
 class ChargeableGate;
+class MonsterGateView;
 
 // One good monster through a level: it waits in its gate facing the hero, joins the squad when
 // the squad's bullets have charged the gate (or at the start, as the companion), follows its
@@ -81,6 +82,9 @@ protected:
     void OnContact(Engine::Collider& other) override;
 
 private:
+    // The gate holding this monster counts the squad's bullets for it; the link lasts one run.
+    void SubscribeToGate();
+    void UnsubscribeFromGate();
     void OnLevelStarted();
     void OnArenaReached();
     void OnFastFighting();
@@ -106,6 +110,7 @@ private:
     int _ballsCounter = 0;
     int _monsterIndex = 0;
     float _speedMultiplier = 1.0f;
+    Engine::Handle<MonsterGateView> _subscribedGate;
     // The squad's group the view was made under; a body left where it fell goes back at reset.
     Engine::Handle<Engine::Transform> _home;
 };

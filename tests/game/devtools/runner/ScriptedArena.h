@@ -1,11 +1,13 @@
 #pragma once
 
-// What the battle, the obstacles and the hidden interface would do, scripted per level number,
-// for whole-game runs of the level runner until those parts land.
+// What the battle, the obstacles and the hidden interface do, scripted per level number, for
+// whole-game runs of the level runner whose outcome the test chooses: the game's own battle is
+// switched off at each load, and this one starts and ends it instead.
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "framework/context/Controller.h"
 #include "framework/context/Updatable.h"
+#include "game/run/battle/BattleController.h"
 #include "game/run/obstacles/DamageBaseView.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/events/BattleEvents.h"
@@ -117,7 +119,15 @@ private:
         _deathIn = _battleIn = _endIn = _hangIn = 0;
         _inBattle = false;
     }
+    // The game's battle would decide the level by the squad the run happens to free.
+    static void SwitchOffTheGamesBattle(Corvane::Essence::Controller& controller) {
+        for (const auto& child : controller.Children()) {
+            if (std::dynamic_pointer_cast<Game::BattleController>(child)) child->SetActive(false);
+            else SwitchOffTheGamesBattle(*child);
+        }
+    }
     void OnLoaded() {
+        if (Corvane::Essence::Controller* root = Parent()) SwitchOffTheGamesBattle(*root);
         const Scripted s = Current();
         if (s == Scripted::HideAndDie) _model->IsEnabledUI = false;
         if (s != Scripted::Hazard) return;

@@ -15,6 +15,9 @@
 #include "game/shell/startup/App.h"
 #include "tests/game/run/flow/FlowTestSupport.h"
 
+#include "engine/spline/SplineComponent.h"
+#include "game/shell/state/MonsterData.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -51,7 +54,7 @@ protected:
         context = Engine::GameObject::Create("context")->AddComponent<FlowTest::Context>();
         context->Add(std::make_shared<LevelStateController>(model));
         context->Add(std::make_shared<GameLoopController>(model, settings, popups, std::make_shared<FlowTest::FakeRewards>(),
-                                                          std::make_shared<EmptyInterstitialService>()));
+                                                          std::make_shared<EmptyInterstitialService>(), road));
         context->Add(std::make_shared<FlowTest::Recorder>(&heard, [] { return Engine::Time::FrameCount(); }));
     }
     ~GameLoopTest() override {
@@ -97,6 +100,7 @@ protected:
     std::shared_ptr<GameModel> model = std::make_shared<GameModel>();
     std::shared_ptr<GameLoopSettings> settings = std::make_shared<GameLoopSettings>();
     std::shared_ptr<FlowTest::FakePopups> popups = std::make_shared<FlowTest::FakePopups>();
+    std::shared_ptr<RoadService> road = std::make_shared<RoadService>();
     FlowTest::Context* context = nullptr;
     std::vector<Heard> heard;
 };
@@ -322,3 +326,76 @@ TEST_F(GameLoopTest, ARestartDropsTheNextLevelWait) {
 }
 
 } // namespace
+
+namespace {
+
+// A good monster of the level as the failure sees it: a body at a point and a state.
+class StandingMonster : public Engine::Behaviour<StandingMonster>, public IMonsterBodyView {
+public:
+    StandingMonster() = default;
+    StandingMonster(const StandingMonster&) = default;
+    Engine::Transform* GetHeadPoint() override { return &GetTransform(); }
+    Engine::Transform& GetTransform() override { return Engine::Component::GetTransform(); }
+    bool IsBoss() const override { return false; }
+    Engine::Transform* GetShotPoint() override { return &GetTransform(); }
+    void SetSize(MonsterSize) override {}
+};
+
+MonsterDataPtr Monster(MonsterType type, MonsterState state, float z = 0.0f) {
+    auto* view = Engine::GameObject::Create("Monster")->AddComponent<StandingMonster>();
+    view->GetTransform().SetPosition(Engine::Vector3(0.0f, 0.0f, z));
+    auto data = std::make_shared<MonsterData>(type, view, std::make_shared<MonsterModel>(type));
+    data->Model()->State = state;
+    return data;
+}
+
+} // namespace
+
+TEST_F(GameLoopTest, ALostBattleOffersAVideoOnlyWhenTheRevivalWouldBringSomeoneBack) {
+    Engine::Spline spline(Engine::SplineType::Linear, 10, {Engine::SplinePoint(Engine::Vector3(0.0f)),
+                                                           Engine::SplinePoint(Engine::Vector3(0.0f, 0.0f, 100.0f))});
+    road->SetSpline(*Engine::GameObject::Create("Road")->AddComponent<Engine::SplineComponent>(std::move(spline)));
+    struct Case {
+        const char* Name;
+        std::vector<MonsterDataPtr> Good;
+        size_t Enemies;
+        bool Revivable;
+    };
+    const Case table[] = {
+        {"no good monster at all", {}, 3, false},
+        {"one died in the battle", {Monster(MonsterType::Bat, MonsterState::DeadOnBattle, 90.0f)}, 3, true},
+        {"one died on the track", {Monster(MonsterType::Bat, MonsterState::DeadOnTrack, 40.0f)}, 3, true},
+        {"one left in its gate behind the hero", {Monster(MonsterType::Bat, MonsterState::Idle, 30.0f)}, 3, true},
+        {"one in its gate ahead of the hero", {Monster(MonsterType::Bat, MonsterState::Idle, 95.0f)}, 3, false},
+        {"one in its gate, but no enemy to match", {Monster(MonsterType::Bat, MonsterState::Idle, 30.0f)}, 0, false},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.Name);
+        GameModel m;
+        m.HeroDistance = 90.0f;
+        m.GoodMonsters = c.Good;
+        for (size_t i = 0; i < c.Enemies; ++i) m.BattleBadMonsters.push_back(Monster(MonsterType::Cactus, MonsterState::Running));
+        EXPECT_EQ(GameLoopController::CanBattleRevivalBringBackAnyone(m, *road), c.Revivable);
+    }
+
+    // In the flow: with nobody to bring back the failure asks for "Fail"; with a fallen squad
+    // member, for "Revive". A death on the track always offers the video.
+    Start();
+    model->HeroDistance = 90.0f;
+    model->BattleBadMonsters = {Monster(MonsterType::Cactus, MonsterState::Running)};
+    Battle();
+    Dispatch(BattleEvents::Failed);
+    Seconds(1.0f);
+    EXPECT_EQ(popups->Types(), std::vector<std::string>{"Fail"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"Failed RegularFight"});
+    popups->Requests.clear();
+    model->GoodMonsters = {Monster(MonsterType::Bat, MonsterState::DeadOnBattle, 90.0f)};
+    Dispatch(BattleEvents::Failed);
+    Seconds(1.0f);
+    EXPECT_EQ(popups->Types(), std::vector<std::string>{"Revive"});
+    popups->Requests.clear();
+    model->GoodMonsters.clear();
+    context->DispatchEvent(GameEvents::HeroDead, FailType::Saw);
+    Seconds(1.0f);
+    EXPECT_EQ(popups->Types(), std::vector<std::string>{"Revive"});
+}

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "game/run/avatars/MonstersAvatarsRootController.h"
 #include "game/run/finish/FinishTrackController.h"
+#include "game/run/battle/BattleController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/bonus/ChestController.h"
 #include "game/run/gym/ArenasRootController.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,18 @@ TEST_F(GameplayRootTest, TheRegistrationTableKeepsItsOrderPerType) {
               (std::vector<const Engine::Type*>{&Engine::TypeOf<Battle>(), &Engine::TypeOf<FinishTrack>(),
                                                 &Engine::TypeOf<Unbound>(), &Engine::TypeOf<GymMonsters>()}));
     EXPECT_TRUE(root->RegisteredControllers(LevelType::Unknown).empty());
+}
+
+TEST_F(GameplayRootTest, TheGamesTableHasTheBattleForRegularGymAndBossLevels) {
+    auto game = std::make_shared<GameplayRootController>(model);
+    context->Add(game);
+    const Engine::Type* battle = &Engine::TypeOf<BattleController>();
+    auto lists = [&](LevelType type) {
+        const std::vector<const Engine::Type*> set = game->RegisteredControllers(type);
+        return std::find(set.begin(), set.end(), battle) != set.end();
+    };
+    for (LevelType type : {LevelType::Regular, LevelType::Gym, LevelType::Boss}) EXPECT_TRUE(lists(type)) << ToString(type);
+    for (LevelType type : {LevelType::Bonus, LevelType::Creative, LevelType::Unknown}) EXPECT_FALSE(lists(type)) << ToString(type);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "framework/extensions/scene/TransformExtensions.h"
 #include "game/run/monsters/BossView.h"
-#include "game/run/monsters/HealthBarView.h"
 #include "game/shell/data/ShaderProperties.h"
 #include "tests/game/run/monsters/StandInMonsters.h"
 
@@ -198,28 +197,6 @@ TEST_F(MonsterViewTest, GunsAndSignals) {
     view.DispatchRevive();
     EXPECT_EQ(revived, 1);
     EXPECT_FALSE(view.IsBoss());
-}
-
-TEST(HealthBarView, SetValueSplitsTheBarAndSetAlphaFadesBoth) {
-    Engine::Runtime runtime;
-    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    Engine::GameObject* bar = Engine::GameObject::Create("Bar", &canvas->GetTransform());
-    auto* view = bar->AddComponent<HealthBarView>();
-    auto* green = Engine::GameObject::Create("Green", &bar->GetTransform())->AddComponent<Engine::Image>();
-    auto* red = Engine::GameObject::Create("Red", &bar->GetTransform())->AddComponent<Engine::Image>();
-    view->_greenBar = Engine::Handle<Engine::Image>(green);
-    view->_redBar = Engine::Handle<Engine::Image>(red);
-    view->SetValue(1.0f, Engine::Color(0.2f, 0.9f, 0.2f, 1.0f));
-    EXPECT_FLOAT_EQ(green->FillAmount(), 1.0f);
-    EXPECT_FLOAT_EQ(red->FillAmount(), 0.0f);
-    EXPECT_FLOAT_EQ(green->GetColor().g, 0.9f);
-    view->SetValue(0.0f, Engine::Color::White());
-    EXPECT_FLOAT_EQ(green->FillAmount(), 0.0f);
-    EXPECT_FLOAT_EQ(red->FillAmount(), 1.0f);
-    view->SetAlpha(0.25f);
-    EXPECT_FLOAT_EQ(green->GetColor().a, 0.25f);
-    EXPECT_FLOAT_EQ(red->GetColor().a, 0.25f);
 }
 
 TEST(BossView, TheRagdollGoesBackToItsCachedPoseOnlyWhenItWasOn) {

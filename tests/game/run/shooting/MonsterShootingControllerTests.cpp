@@ -158,12 +158,7 @@ TEST_F(Shooting, AFullSquadRunningAndShootingAllocatesNothingOnceThePoolsAreWarm
     // Warm: the bullets fly their range and come back to the pool, the squad is in formation.
     Run(240, 0.15f);
     ASSERT_GT(bullets->Pool().CountAll(), 4);
-    // The stand-in art gives the hit and flash effects trails of their own, which the game's
-    // effects do not have (theirs ride on the shot itself and are off while it is idle).
-    for (auto* trail : Engine::GameObject::FindObjectsOfType<Engine::TrailRenderer>()) {
-        trail->Emitting = false;
-        trail->Clear();
-    }
+    QuietStandInTrails();
     Frames(1);
     Support::AllocationScope scope;
     const int shots = Run(300, 0.15f);

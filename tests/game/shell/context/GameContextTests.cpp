@@ -18,6 +18,7 @@
 #include "engine/spline/SplineStripRenderer.h"
 #include "game/monetization/ads/EmptyInterstitialService.h"
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
+#include "game/run/battle/BattleController.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
@@ -45,6 +46,8 @@
 #include "game/run/obstacles/DamageableWallsController.h"
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
+#include "game/ui/counters/CounterControllers.h"
+#include "game/ui/healthbars/HealthBarController.h"
 #include "game/ui/hud/CanvasController.h"
 #include "game/ui/kit/LocalizedTextViews.h"
 #include "game/ui/localization/LocalizationService.h"
@@ -160,7 +163,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 119);
+    ASSERT_EQ(order.size(), settingsCount + 129);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -169,9 +172,11 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
                          "Game.ObjectsFactory", "Game.RoadService",
-                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.GemsAnchorView", "Game.PowerBarView", "Game.CanvasController",
-                         "Game.PowerBarController",
-                         "Game.LoadableSpriteViewsList",
+                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.BallsCounterView",
+                         "Game.EnergyCounterView", "Game.GemsAnchorView", "Game.GemsCounterView",
+                         "Game.KeysCounterView", "Game.PowerBarView", "Game.BallsCounterController", "Game.CanvasController",
+                         "Game.EnergyCounterController", "Game.GemsCounterController", "Game.HealthBarController",
+                         "Game.KeysCounterController", "Game.PowerBarController", "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
                          "Engine.ImpulseSource", "Game.CityView",
                          "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
@@ -193,7 +198,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          Engine::TypeOf<std::vector<HealSphereView*>>().FullName(),
                          Engine::TypeOf<std::vector<InfiniteRoadSegmentView*>>().FullName(),
                          Engine::TypeOf<std::vector<DamageableWallView*>>().FullName(),
-                         "Game.ArenasRootController", "Game.BossController",
+                         "Game.ArenasRootController", "Game.BattleController", "Game.BossController",
                          "Game.CollectablesRootController", "Game.CollectablesController",
                          "Game.CharactersYPositionController",
                          "Game.ChargeableGatesRootController", "Game.ChargeableGatesController", "Game.ChestController",
@@ -262,9 +267,15 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     // alone, but for the popups manager and the asset loader, which it shares with the controllers
     // that use them; the popups are created by the manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
-    const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
+    const std::vector<const Engine::Type*> expected{&Engine::TypeOf<BallsCounterController>(),
+                                                    &Engine::TypeOf<CanvasController>(),
+                                                    &Engine::TypeOf<EnergyCounterController>(),
+                                                    &Engine::TypeOf<GemsCounterController>(),
+                                                    &Engine::TypeOf<HealthBarController>(),
+                                                    &Engine::TypeOf<KeysCounterController>(),
                                                     &Engine::TypeOf<PowerBarController>(),
                                                     &Engine::TypeOf<ArenasRootController>(),
+                                                    &Engine::TypeOf<BattleController>(),
                                                     &Engine::TypeOf<BossController>(),
                                                     &Engine::TypeOf<CollectablesRootController>(),
                                                     &Engine::TypeOf<CollectablesController>(),
@@ -321,7 +332,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                               type == &Engine::TypeOf<AssetsLoadController>();
         EXPECT_EQ(&controllers[i]->ImplementationType(), type) << i;
         // The level-type controllers and the boss are made on request, by their holder or by nobody.
-        const bool isOnRequest = type == &Engine::TypeOf<ArenasRootController>() || type == &Engine::TypeOf<BossController>() ||
+        const bool isOnRequest = type == &Engine::TypeOf<ArenasRootController>() || type == &Engine::TypeOf<BattleController>() || type == &Engine::TypeOf<BossController>() ||
                                  type == &Engine::TypeOf<CharactersYPositionController>() ||
                                  type == &Engine::TypeOf<ChestController>() || type == &Engine::TypeOf<GymMonstersController>() ||
                                  type == &Engine::TypeOf<WallsController>();
@@ -330,7 +341,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
         const bool isMultiple = type == &Engine::TypeOf<CollectablesController>() ||
                                 type == &Engine::TypeOf<ChargeableGatesController>() ||
                                 type == &Engine::TypeOf<MonsterBadController>() ||
-                                type == &Engine::TypeOf<MonsterGoodController>();
+                                type == &Engine::TypeOf<MonsterGoodController>() ||
+                                type == &Engine::TypeOf<HealthBarController>();
         EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
         EXPECT_EQ(controllers[i]->IsSingleton(), !isMultiple) << i;
     }

@@ -1,8 +1,13 @@
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioMixer.h"
+#include "engine/physics/IdTable.h"
 #include "engine/random/Random.h"
+#include "engine/routines/RoutineMemory.h"
 #include "game/run/guns/GunView.h"
 #include "game/run/monsters/MonsterEvolutionView.h"
 #include "game/run/monsters/controllers/MonstersBadController.h"
 #include "tests/game/run/monsters/controllers/SquadTestScene.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,4 +215,36 @@ TEST_F(Enemy, TheTeamRootStandsAtTheArenaStepsBackRunsTheRoadAndComesBackOnResta
     EXPECT_EQ(cat->State(), MonsterState::Battle);
     EXPECT_FLOAT_EQ(cat->Model()->Health(), monsters->GetHealthPoints(MonsterSize::Small));
     EXPECT_NEAR(Engine::Rotation::ToEuler(ViewOf(cat).GetTransform().Rotation()).y, 180.0f, 1e-3f);
+}
+
+TEST_F(Enemy, HitsAndVolleysInTheRunningBattleAllocateNothingOnceWarm) {
+    if (!Engine::IdTableDetail::KeepsSpares) GTEST_SKIP() << "sanitizer builds give physics records straight back";
+    if (!Engine::Detail::RoutineMemoryIsPooled()) GTEST_SKIP() << "sanitizer builds give routine memory straight back";
+    // The volleys are drawn from the global generator: a seeded run is one sequence, so the
+    // warm-up has met the largest number of bullets in flight the measured frames meet.
+    Engine::Random::InitState(5);
+    Dispatch(BattleEvents::Started);
+    bat->Model()->TotalHealth = 10000.0f;
+    bat->Model()->SetHealth(10000.0f);
+    QuietStandInTrails();
+    // Each frame the enemy's frame step; a squad bullet on it every fourth frame, so the hit clip
+    // starts again and again.
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Frames(1);
+            Controller().Update(Engine::Time::DeltaTime());
+            Controller().FixedUpdate();
+            if (i % 4 == 0) HitWith(bat, 1.0f, false);
+        }
+    };
+    frames(1200); // long enough for the largest number of enemy bullets in flight at once
+    // The headless mixer records every sound played (the hits' sounds): it keeps the records'
+    // storage when cleared, and holds as many as the warm-up made.
+    Engine::AudioSystem::Current().Null()->ClearRecords();
+    Support::AllocationScope scope;
+    const float before = bat->Model()->Health();
+    frames(600);
+    EXPECT_EQ(scope.Allocations(), 0u);
+    EXPECT_FLOAT_EQ(before - bat->Model()->Health(), 150.0f);
+    EXPECT_TRUE(Controller().IsHitAnimationRunning());
 }

@@ -10,6 +10,7 @@
 #include "game/run/obstacles/DamageBaseView.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/LayerMask.h"
@@ -236,6 +237,15 @@ protected:
         MonsterDataPtr monster = SpawnGood(type, size, distance, offset, 1);
         Good(monster).OnGateBulletTriggered();
         return monster;
+    }
+    // The stand-in art gives the hit and flash effects trails of their own, which the game's
+    // effects do not have (theirs ride on the shot itself and are off while it is idle); a
+    // frame with trails drawing allocates in the renderer.
+    void QuietStandInTrails() {
+        for (auto* trail : Engine::GameObject::FindObjectsOfType<Engine::TrailRenderer>()) {
+            trail->Emitting = false;
+            trail->Clear();
+        }
     }
     // Each fixed step of the level: the hero moves on, then every squad monster and enemy steps.
     void Step(int count = 1, float heroSpeed = 0.0f) {

@@ -1,4 +1,4 @@
-#include "game/run/monsters/HealthBarView.h"
+#include "game/ui/healthbars/HealthBarView.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
