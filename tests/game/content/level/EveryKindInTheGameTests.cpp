@@ -116,7 +116,9 @@ TEST_F(EveryKindInTheGame, EveryKindIsBuiltPooledAtTheClearingAndReusedOnTheNext
         const std::vector<const void*> shown = kind.Find(*levelRoot, false);
         EXPECT_EQ(shown.size(), kind.Laid) << kind.Name;
         EXPECT_EQ(kind.Find(*levelRoot, true).size(), kind.Laid) << kind.Name << ": nothing made but what is shown";
-        if (kind.Listed) EXPECT_EQ(kind.Listed(), kind.Laid) << kind.Name;
+        if (kind.Listed) {
+            EXPECT_EQ(kind.Listed(), kind.Laid) << kind.Name;
+        }
         firstViews.emplace_back(shown.begin(), shown.end());
         laid += kind.Laid;
     }
@@ -144,7 +146,9 @@ TEST_F(EveryKindInTheGame, EveryKindIsBuiltPooledAtTheClearingAndReusedOnTheNext
     for (size_t i = 0; i < kinds.size(); ++i) {
         const std::vector<const void*> shown = kinds[i].Find(*levelRoot, false);
         EXPECT_EQ(std::set<const void*>(shown.begin(), shown.end()), firstViews[i]) << kinds[i].Name << ": the same views again";
-        if (kinds[i].Listed) EXPECT_EQ(kinds[i].Listed(), kinds[i].Laid) << kinds[i].Name;
+        if (kinds[i].Listed) {
+            EXPECT_EQ(kinds[i].Listed(), kinds[i].Laid) << kinds[i].Name;
+        }
     }
     EXPECT_EQ(MadeObjects(), made);
     EXPECT_EQ(obstacles->size(), 7u);
