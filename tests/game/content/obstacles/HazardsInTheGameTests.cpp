@@ -1,23 +1,11 @@
 // The game as it runs: "Main" built, its context initialised, and the first regular level laid
 // with every hazard by the level controller itself.
-#include "engine/app/Runtime.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "framework/context/Controller.h"
-#include "game/content/main/MainScene.h"
 #include "game/run/obstacles/DamageableWallView.h"
 #include "game/run/obstacles/ObstacleKinds.h"
 #include "game/run/obstacles/SpikesViews.h"
 #include "game/run/obstacles/WallView.h"
-#include "game/shell/context/GameContext.h"
-#include "game/shell/events/GameEvents.h"
-#include "game/shell/events/LevelEvents.h"
 #include "game/shell/services/factories/ObjectsFactory.h"
-#include "game/shell/settings/SettingsContainer.h"
-#include "game/shell/settings/gameplay/LevelsSettings.h"
-#include "game/shell/startup/App.h"
+#include "tests/game/content/level/RunningGame.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -36,38 +24,9 @@ using Engine::Vector3;
 
 namespace {
 
-class Probe : public Corvane::Essence::Controller {
-public:
-    std::vector<std::string> Journal;
-    std::optional<FailType> Dead;
-    std::function<void()> OnCleared;
-
-    Probe() {
-        AddListener(LevelEvents::Loaded, Corvane::Signals::Callback<>([this] { Journal.push_back("Loaded"); }));
-        AddListener(LevelEvents::Cleared, Corvane::Signals::Callback<>([this] {
-                        Journal.push_back("Cleared");
-                        if (OnCleared) OnCleared();
-                    }));
-        AddListener(GameEvents::HeroDead, Corvane::Signals::Callback<const FailType&>([this](const FailType& type) {
-                        if (!Dead) Dead = type;
-                    }));
-    }
-};
-
-class HazardsInTheGame : public ::testing::Test {
+class HazardsInTheGame : public RunningGame::Fixture {
 protected:
-    HazardsInTheGame() {
-        App::ResetForTests();
-        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
-        runtime.SetFrameDelta(1.0 / 60.0);
-    }
-    ~HazardsInTheGame() override {
-        App::ResetForTests();
-        std::filesystem::remove_all(dataDir);
-    }
+    HazardsInTheGame() : Fixture("hazards") {}
 
     // The first regular level (a straight road along +z) with an axe in the hero's way first, then
     // one of every other hazard.
@@ -90,27 +49,8 @@ protected:
     }
 
     GameContext& Start() {
-        MainScene::Build(Engine::SceneManager::GetActiveScene());
-        Engine::GameObject* root = Engine::GameObject::Find(MainScene::ContextName);
-        auto* settings = root->GetComponent<SettingsContainer>();
-        settings->Load();
-        AddHazards(settings->Get<LevelsSettings>()->RegularLevels.at(0));
-        auto& context = *root->GetComponent<GameContext>();
-        for (int i = 0; i < 600 && !context.IsInitialized(); ++i) runtime.RunFrame();
-        EXPECT_TRUE(context.IsInitialized());
-        context.RootController().AddController(probe);
-        WaitFor("Loaded");
-        return context;
+        return Fixture::Start([](LevelsSettings& levels) { AddHazards(levels.RegularLevels.at(0)); });
     }
-    void WaitFor(const std::string& step) {
-        for (int i = 0; i < 600 && (probe->Journal.empty() || probe->Journal.back() != step); ++i) runtime.RunFrame();
-        ASSERT_FALSE(probe->Journal.empty());
-        ASSERT_EQ(probe->Journal.back(), step);
-    }
-
-    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / ("critterhold_hazards_" + std::to_string(::getpid()));
-    Engine::Runtime runtime;
-    std::shared_ptr<Probe> probe = std::make_shared<Probe>();
 };
 
 TEST_F(HazardsInTheGame, TheLevelIsLaidWithEveryHazardReusedOnTheNextLoadAndTheAxeFellsALoneHero) {
