@@ -11,6 +11,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
+#include "game/run/gates/MonsterGateView.h"
 #include "game/content/main/MainScene.h"
 #include "game/run/pools/BulletPool.h"
 #include "game/run/shooting/MonsterShootingController.h"
@@ -90,11 +91,13 @@ TEST_F(SquadInMainTest, TheFirstLevelSpawnsItsTeamAtTheArenaAndItsMonstersInThei
         EXPECT_NEAR(at.x, slot.x, 1e-3f);
         EXPECT_NEAR(at.z, slot.z, 1e-3f);
     }
-    // Two monster gates, a monster waiting in each.
+    // Two monster gates, a monster waiting in each (the level's straight road runs along z).
     ASSERT_EQ(model->GoodMonsters.size(), 2u);
+    const auto gates = Engine::GameObject::FindObjectsOfType<MonsterGateView>();
+    ASSERT_EQ(gates.size(), 2u);
     for (const MonsterDataPtr& monster : model->GoodMonsters) {
         EXPECT_EQ(monster->State(), MonsterState::Idle);
-        EXPECT_NEAR(monster->View()->GetTransform().Position().z, 20.0f, 1e-3f);
+        EXPECT_NEAR(monster->View()->GetTransform().Position().z, gates[0]->GetTransform().Position().z, 1e-3f);
     }
     EXPECT_TRUE(model->SquadMonsters.empty());
 
