@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "framework/events/Signal.h"
+#include "game/run/gates/IThrowTarget.h"
 #include "game/shell/data/LevelObjectEnums.h"
 
 #include <string>
@@ -27,7 +28,7 @@ class Bullet;
 //
 // A finite gate's counter never goes below 0: a gate of capacity 0 or less is charged by its
 // first hit and reads as charged from then on.
-class ChargeableGate : public Engine::Component {
+class ChargeableGate : public Engine::Component, public IThrowTarget {
 public:
     // Set when the template is built (or the gate is laid out in a scene).
     int _capacity = 0;         // the capacity in force (SetChargeCapacity)
@@ -52,33 +53,33 @@ public:
     bool IsCounterInfinite() const { return _isCounterInfinite; }
     void SetCounterInfinite(bool infinite) { _isCounterInfinite = infinite; }
     bool IsHidableCounter() const { return _isHidableCounter; }
-    int Capacity() const { return _capacity; }
+    int Capacity() const override { return _capacity; }
     int Counter() const { return _counter; }
     // Where a thrown pickup aims: the target transform's world position (the gate's own without one).
-    Engine::Vector3 TargetPosition() const;
+    Engine::Vector3 TargetPosition() const override;
 
     // The pickup kind that can be thrown into this gate.
-    virtual CollectableType ThrowableType() const = 0;
+    CollectableType ThrowableType() const override = 0;
 
     // The capacity in force, then ResetCounter.
     void SetChargeCapacity(int value);
     // Counter back to the capacity (0 or more on a finite gate), its text shown, scale 1.
     virtual void ResetCounter();
     // One hit: an infinite gate counts up, a finite one down (DecreaseCounter). Returns the new value.
-    int UpdateCounter();
+    int UpdateCounter() override;
     // One down, never below 0; returns the new value.
     int DecreaseCounter();
     // One up; returns the new value.
     int IncreaseCounter();
     // Shows the value and raises CounterChanged; at 0 on a finite gate plays the charge effect and
     // raises Charged (the listeners run within this call).
-    void SetCounterValue(int value);
+    void SetCounterValue(int value) override;
     // The counter text: the value's decimal text.
     virtual void SetText(int value);
     // Uniform local scale of the counter text.
     void SetCounterScale(float scale);
     bool IsCharged() const { return _counter == 0; }
-    bool IsNotCharged() const { return _counter > 0; }
+    bool IsNotCharged() const override { return _counter > 0; }
     // World position and rotation of the gate.
     void SetTransform(const Engine::Vector3& position, const Engine::Quaternion& rotation);
     // Stops the bullet (nothing calls it in play: the trigger contact does the same).

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/run/gates/ChargeableGate.h"
 #include "game/run/guns/GunView.h"
 #include "game/run/monsters/MonsterEvolutionView.h"
 #include "game/run/monsters/MonsterView.h"
@@ -66,7 +67,7 @@ std::optional<float> ThrowingController::VolleyInterval(int capacity, int guns) 
 }
 
 void ThrowingController::OnGateTriggered(ChargeableGate* const& gate) {
-    if (IThrowTarget* target = ThrowTargets::Find(gate)) Throw(*target);
+    if (gate) Throw(*gate);
 }
 
 std::vector<GunView*> ThrowingController::Guns() const {

@@ -6,7 +6,7 @@
 #include "engine/scene/Object.h"
 #include "framework/context/Controller.h"
 #include "game/run/hero/HeroView.h"
-#include "game/run/throwing/IThrowTarget.h"
+#include "game/run/gates/IThrowTarget.h"
 #include "game/run/throwing/Pool.h"
 #include "game/shell/settings/gameplay/ThrowingSettings.h"
 #include "game/shell/state/GameModel.h"

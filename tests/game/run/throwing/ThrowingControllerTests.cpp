@@ -4,6 +4,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "game/run/gates/MonsterGateView.h"
 #include "game/run/guns/GunView.h"
 #include "game/run/pickups/ThrowableView.h"
 #include "game/shell/assets/ObjectTemplates.h"
@@ -170,15 +171,17 @@ TEST_F(ThrowingControllerTest, NothingIsThrownWithoutThePickupAChargedGateOrASto
     EXPECT_EQ(throwing->GetPool(CollectableType::Egg)->ActiveCount(), 0u);
 }
 
-TEST_F(ThrowingControllerTest, OnlyATriggeredGateThatTakesThrowsIsThrownAt) {
-    FakeGate gate;
-    auto* key = reinterpret_cast<Game::ChargeableGate*>(&gate);
-    context->DispatchEvent(GatesEvents::GateTriggered, key);
-    EXPECT_TRUE(heard.empty());
-    Game::ThrowTargets::Register(key, gate);
-    context->DispatchEvent(GatesEvents::GateTriggered, key);
-    Game::ThrowTargets::Unregister(key);
+TEST_F(ThrowingControllerTest, ATriggeredGateIsThrownAtThroughTheEvent) {
+    // The event carries the gate itself: every chargeable gate is a throw target.
+    Engine::GameObject* object = Engine::GameObject::Create("Gate");
+    auto* gate = object->AddComponent<Game::MonsterGateView>();
+    gate->SetChargeCapacity(4);
+    context->DispatchEvent(GatesEvents::GateTriggered, static_cast<Game::ChargeableGate*>(gate));
     EXPECT_EQ(RunTest::Count(heard, "Thrown"), 1);
+    EXPECT_EQ(gate->Counter(), 3);
+    context->DispatchEvent(GatesEvents::GateTriggered, static_cast<Game::ChargeableGate*>(nullptr));
+    EXPECT_EQ(RunTest::Count(heard, "Thrown"), 1);
+    Engine::Object::Destroy(object);
 }
 
 TEST_F(ThrowingControllerTest, ARestartTakesEveryThrowBackAndNothingLands) {
