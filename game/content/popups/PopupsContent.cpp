@@ -174,7 +174,7 @@ WinPopupView& BuildWin(Engine::Transform& canvas) {
     auto& claimX = Button<CtaRewardsButton>(p, "ClaimXButton", "", "Claim x2", {0.0f, -390.0f}, 190.0f, KitSprites::PanelSelected,
                                             60.0f, 30.0f);
     claimX._iconSpacing = 16;
-    claimX._videoIcon = KitWidgets::Icon(claimX.GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {-200.0f, 30.0f});
+    claimX._videoIcon = KitWidgets::Icon(claimX.GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 30.0f}, Engine::Color::White(), {0.0f, 0.5f});
     RewardsLine(claimX, -45.0f);
     view->_buttonClaimX = &claimX;
     auto& claim = Button<RewardsButton>(p, "ClaimButton", "Common_Claim", "Claim", {0.0f, -580.0f}, 150.0f, KitSprites::PanelActive,
@@ -203,7 +203,7 @@ RevivePopupView& BuildRevive(Engine::Transform& canvas) {
     KitWidgets::Icon(p, KitSprites::Restart, {200.0f, 200.0f}, {0.0f, 40.0f});
     auto& revive = Button<CtaButton>(p, "ReviveButton", "", "REVIVE", {0.0f, -170.0f}, 180.0f, KitSprites::PanelSelected);
     revive._iconSpacing = 16;
-    revive._videoIcon = KitWidgets::Icon(revive.GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {-200.0f, 0.0f});
+    revive._videoIcon = KitWidgets::Icon(revive.GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 0.0f}, Engine::Color::White(), {0.0f, 0.5f});
     view->_buttonRevive = &revive;
     view->_buttonCancel = &Button<TextButton>(p, "CancelButton", "Common_Cancel", "Cancel", {0.0f, -350.0f}, 120.0f,
                                               KitSprites::PanelDisabled, 44.0f);
