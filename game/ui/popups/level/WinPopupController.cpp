@@ -139,8 +139,12 @@ Engine::Routine WinPopupController::GaugeRoutine() {
         // The swing follows the game clock, not the popup's age.
         const float angle = _settings->GaugeMaxAngle * std::sin(Engine::Time::GameTime() * _settings->GaugeSpeed);
         if (WinPopupView* view = _view.Get()) view->SetGaugeArrowAngle(angle);
-        _multiplier = _settings->GetGaugeMultiplier(angle);
-        UpdateRewards();
+        const float multiplier = _settings->GetGaugeMultiplier(angle);
+        // The claim's label and amount change only when the arrow enters another wedge.
+        if (multiplier != _multiplier) {
+            _multiplier = multiplier;
+            UpdateRewards();
+        }
         Engine::NextFrame frame;
         co_await frame;
     }
