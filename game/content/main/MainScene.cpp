@@ -11,6 +11,7 @@
 #include "game/content/gates/GatesContent.h"
 #include "game/content/obstacles/ObstaclesContent.h"
 #include "game/content/pickups/PickupsContent.h"
+#include "game/content/popups/PopupsContent.h"
 #include "game/content/main/CameraRigContent.h"
 #include "game/content/monsters_templates/MonsterSceneObjects.h"
 #include "game/content/views/CameraView.h"
@@ -72,12 +73,11 @@ void BuildPowerBar(Engine::Transform& canvas) {
     object->SetActive(false);
 }
 
-// The level popups' stand-ins, above everything else on the canvas.
-void BuildStandInPopups(Engine::Transform& canvas) {
-    StandInPopupView::Build<FailStandInPopupView>("FailPopup", canvas);
+// The popups, above everything else on the canvas: the level popups and the stand-in of
+// "MonstersUpgrade" until the monster popups land.
+void BuildPopups(Engine::Transform& canvas) {
     StandInPopupView::Build<MonstersUpgradeStandInPopupView>("MonstersUpgradePopup", canvas);
-    StandInPopupView::Build<ReviveStandInPopupView>("RevivePopup", canvas);
-    StandInPopupView::Build<WinStandInPopupView>("WinPopup", canvas);
+    PopupsContent::Build(canvas);
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void MainScene::Build(Engine::Scene& scene) {
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
     BuildPowerBar(canvas->GetTransform());
-    BuildStandInPopups(canvas->GetTransform());
+    BuildPopups(canvas->GetTransform());
 }
 
 } // namespace Game

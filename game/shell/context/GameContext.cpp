@@ -58,6 +58,12 @@
 #include "game/ui/hud/GemsAnchorView.h"
 #include "game/ui/hud/PowerBarController.h"
 #include "game/ui/hud/PowerBarView.h"
+#include "game/ui/popups/level/AdLoaderPopup.h"
+#include "game/ui/popups/level/CustomPopupsController.h"
+#include "game/ui/popups/level/FailPopup.h"
+#include "game/ui/popups/level/RevivePopup.h"
+#include "game/ui/popups/level/SettingsPopup.h"
+#include "game/ui/popups/level/WinPopupController.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HeroView.h"
@@ -449,6 +455,8 @@ void GameContext::BindGameplayControllers() {
     Bound<ConfettiController>();
     BindController<CityController>();
     Bound<CityController>();
+    BindController<CustomPopupsController>();
+    Bound<CustomPopupsController>();
     BindController<Controllers::Gameplay::EarthquakeController>();
     Bound<Controllers::Gameplay::EarthquakeController>();
     BindController<EnvironmentController>();
@@ -517,22 +525,28 @@ void GameContext::BindPopups() {
     Bound<Corvane::Popups::IPopupsManager>();
     _popupsData = GetInstance<Corvane::Popups::PopupsControllerData>();
 
-    // The level popups stand in for the real ones until those land; headless runs and tests
-    // answer them through StandInPopupAnswers.
-    BindFromHierarchy<FailStandInPopupView>();
-    Bound<FailStandInPopupView>();
+    // The popups' views, in the table's order; "MonstersUpgrade" is a stand-in until the monster
+    // popups land. Headless runs and tests answer the level popups through StandInPopupAnswers.
+    BindFromHierarchy<AdLoaderPopupView>();
+    Bound<AdLoaderPopupView>();
+    BindFromHierarchy<FailPopupView>();
+    Bound<FailPopupView>();
     BindFromHierarchy<MonstersUpgradeStandInPopupView>();
     Bound<MonstersUpgradeStandInPopupView>();
-    BindFromHierarchy<ReviveStandInPopupView>();
-    Bound<ReviveStandInPopupView>();
-    BindFromHierarchy<WinStandInPopupView>();
-    Bound<WinStandInPopupView>();
+    BindFromHierarchy<RevivePopupView>();
+    Bound<RevivePopupView>();
+    BindFromHierarchy<SettingsPopupView>();
+    Bound<SettingsPopupView>();
+    BindFromHierarchy<WinPopupView>();
+    Bound<WinPopupView>();
     BindInstance(_standInPopupAnswers);
     Bound<StandInPopupAnswers>();
-    RegisterPopup<FailStandInPopupController>(PopupType::Fail);
+    RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
+    RegisterPopup<FailPopupController>(PopupType::Fail);
     RegisterPopup<MonstersUpgradeStandInPopupController>(PopupType::MonstersUpgrade);
-    RegisterPopup<ReviveStandInPopupController>(PopupType::Revive);
-    RegisterPopup<WinStandInPopupController>(PopupType::Win);
+    RegisterPopup<RevivePopupController>(PopupType::Revive);
+    RegisterPopup<SettingsPopupController>(PopupType::Settings);
+    RegisterPopup<WinPopupController>(PopupType::Win);
 }
 
 void GameContext::BindFeatures() {

@@ -49,7 +49,7 @@ class SettingsContainer;
 //                    MiddleArenaView, ObstacleView, InfiniteRoadSegmentView, DamageableWallView (the
 //                    objects factory fills the arenas, road blocks, obstacles and walls from the
 //                    templates the prefab settings name); controllers at start-up: CameraController, ConfettiController,
-//                    CityController, EarthquakeController, EnvironmentController, FeedbackController,
+//                    CityController, CustomPopupsController, EarthquakeController, EnvironmentController, FeedbackController,
 //                    FinishTrackController (on request: the gameplay root's), GameLoopController,
 //                    GameplayRootController, HealGateController, HeroController,
 //                    LevelController, LevelStateController, MainArenaController,
@@ -59,8 +59,12 @@ class SettingsContainer;
 //                    CharactersYPositionController, ChestController, GymMonstersController,
 //                    WallsController
 //     popups         PopupsControllerData, IPopupsManager (PopupsController); the stand-in level
-//                    popups' views, StandInPopupAnswers, and the popups "Fail", "MonstersUpgrade",
-//                    "Revive" and "Win" (stand-ins until the level popups land)
+//     popups         PopupsControllerData, IPopupsManager (PopupsController); the
+//                    popups' views (AdLoaderPopupView, FailPopupView, the stand-in's
+//                    MonstersUpgradeStandInPopupView, RevivePopupView, SettingsPopupView,
+//                    WinPopupView), StandInPopupAnswers (how headless runs answer the level
+//                    popups), and the popups "AdLoader", "Fail", "MonstersUpgrade" (a stand-in
+//                    until the monster popups land), "Revive", "Settings", "Win"
 //     features       the list of feature services; IVibrationManager (EmptyVibrationManager
 //                    until the vibration module binds the device's); DefaultCharacterController
 //                    (until the characters feature puts the characters on the hero); ILoaderView
@@ -87,7 +91,7 @@ public:
     const std::vector<std::string>& WrittenSwitches() const { return _writtenSwitches; }
     // The controller tree, for tests and tools that look at what runs.
     using ContextBase::RootController;
-    // How the stand-in level popups are answered (by their buttons unless set); bound as it is.
+    // How the level popups are answered (by their buttons unless set); bound as it is.
     StandInPopupAnswers& PopupAnswers() { return *_standInPopupAnswers; }
 
 protected:

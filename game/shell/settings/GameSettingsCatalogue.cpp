@@ -57,6 +57,7 @@
 #include "game/shell/settings/interface/SwfExporterSettings.h"
 #include "game/shell/settings/interface/TransitionSettings.h"
 #include "game/shell/settings/interface/VideoRecorderSettings.h"
+#include "game/shell/settings/interface/SettingsPopupSettings.h"
 #include "game/shell/settings/interface/WinPopupSettings.h"
 #include "game/shell/settings/monsters/MonstersSettings.h"
 #include "game/shell/settings/monsters/OrbsSettings.h"
@@ -126,6 +127,7 @@ Settings::SettingsCatalogue MakeCatalogue() {
         .Add<MonstersPopupSettings>()
         .Add<MonsterUnlockPopupSettings>()
         .Add<WinPopupSettings>()
+        .Add<SettingsPopupSettings>()
         .Add<LimitedOfferSettings>()
         .Add<VideoRecorderSettings>()
         .Add<SwfExporterSettings>();

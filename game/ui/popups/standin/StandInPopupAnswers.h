@@ -7,16 +7,17 @@
 
 namespace Game {
 
-// What a stand-in level popup does once shown: wait for its buttons, or answer by itself.
+// What a level popup does once shown: wait for its buttons, or answer by itself.
 enum class StandInAnswer {
     Wait,    // stays on screen until a button is pressed
-    Accept,  // "Claim", "Watch video", "Try again"
-    Decline, // "No thanks" (the revive popup's second button; elsewhere the same as Accept)
+    Accept,  // "Win": the multiplied claim; "Revive": the video; "Fail": the tap; "AdLoader": wait
+    Decline, // "Win": the plain claim where shown; "Revive", "AdLoader": cancel; "Fail": the tap
 };
 
-// How headless runs and tests answer the stand-in popups "Win", "Revive", "Fail" and
-// "MonstersUpgrade": asked with the popup's name each time one shows. Without an answerer the
-// popups wait for their buttons, as in the windowed game.
+// How headless runs and tests answer the level popups "Win", "Revive", "Fail", "AdLoader" (and
+// the stand-in "MonstersUpgrade", which closes by itself): asked with the popup's name each time
+// one shows, answered one frame later. Without an answerer the popups wait for their buttons,
+// as in the windowed game.
 class StandInPopupAnswers {
 public:
     StandInPopupAnswers() = default;

@@ -16,8 +16,8 @@ class Transform;
 namespace Game {
 
 // A plain panel on the game canvas: a caption and up to two buttons, all primitives. It stands
-// in for a level popup until the real one lands; each popup has its own view type so the
-// context can bind them apart.
+// in for a popup until the real one lands; each popup has its own view type so the context can
+// bind them apart.
 class StandInPopupView : public Engine::Behaviour<StandInPopupView> {
 public:
     // Set when the scene is built.
@@ -53,9 +53,6 @@ private:
     void OnDecline() { DeclineClicked.Invoke(); }
 };
 
-class WinStandInPopupView : public Engine::Behaviour<WinStandInPopupView, StandInPopupView> {};
-class ReviveStandInPopupView : public Engine::Behaviour<ReviveStandInPopupView, StandInPopupView> {};
-class FailStandInPopupView : public Engine::Behaviour<FailStandInPopupView, StandInPopupView> {};
 class MonstersUpgradeStandInPopupView : public Engine::Behaviour<MonstersUpgradeStandInPopupView, StandInPopupView> {};
 
 } // namespace Game

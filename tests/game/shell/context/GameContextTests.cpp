@@ -52,6 +52,12 @@
 #include "game/ui/kit/LocalizedTextViews.h"
 #include "game/ui/localization/LocalizationService.h"
 #include "game/ui/hud/PowerBarController.h"
+#include "game/ui/popups/level/AdLoaderPopup.h"
+#include "game/ui/popups/level/CustomPopupsController.h"
+#include "game/ui/popups/level/FailPopup.h"
+#include "game/ui/popups/level/RevivePopup.h"
+#include "game/ui/popups/level/SettingsPopup.h"
+#include "game/ui/popups/level/WinPopupController.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/input/TouchController.h"
@@ -163,7 +169,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 129);
+    ASSERT_EQ(order.size(), settingsCount + 134);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -204,7 +210,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.ChargeableGatesRootController", "Game.ChargeableGatesController", "Game.ChestController",
                          "Game.ChestGatesController", "Game.GunGatesController",
                          "Game.Controllers.Gameplay.CameraController", "Game.ConfettiController", "Game.CityController",
-                         "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
+                         "Game.CustomPopupsController", "Game.Controllers.Gameplay.EarthquakeController", "Game.EnvironmentController",
                          "Game.EvoGatesController", "Game.Controllers.Gameplay.FeedbackController", "Game.FinishTrackController", "Game.GameLoopController",
                          "Game.GameplayRootController", "Game.GymMonstersController", "Game.HealGateController", "Game.HeroController",
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
@@ -213,11 +219,11 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.SunController", "Game.TouchController",
                          "Game.ThrowingController", "Game.MonsterShootingController", "Game.WallsController",
                          "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
-                         "Corvane.Popups.IPopupsManager", "Game.FailStandInPopupView",
-                         "Game.MonstersUpgradeStandInPopupView", "Game.ReviveStandInPopupView", "Game.WinStandInPopupView",
-                         "Game.StandInPopupAnswers", "Game.FailStandInPopupController",
-                         "Game.MonstersUpgradeStandInPopupController", "Game.ReviveStandInPopupController",
-                         "Game.WinStandInPopupController",
+                         "Corvane.Popups.IPopupsManager", "Game.AdLoaderPopupView", "Game.FailPopupView",
+                         "Game.MonstersUpgradeStandInPopupView", "Game.RevivePopupView", "Game.SettingsPopupView",
+                         "Game.WinPopupView", "Game.StandInPopupAnswers", "Game.AdLoaderPopupController",
+                         "Game.FailPopupController", "Game.MonstersUpgradeStandInPopupController",
+                         "Game.RevivePopupController", "Game.SettingsPopupController", "Game.WinPopupController",
                          Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
                          "Game.DefaultCharacterController", "Game.ILoaderView",
                          "Game.LocalizationService", Engine::TypeOf<std::vector<LocalizedTextView*>>().FullName(),
@@ -288,6 +294,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<Controllers::Gameplay::CameraController>(),
                                                     &Engine::TypeOf<ConfettiController>(),
                                                     &Engine::TypeOf<CityController>(),
+                                                    &Engine::TypeOf<CustomPopupsController>(),
                                                     &Engine::TypeOf<Controllers::Gameplay::EarthquakeController>(),
                                                     &Engine::TypeOf<EnvironmentController>(),
                                                     &Engine::TypeOf<EvoGatesController>(),
@@ -316,10 +323,12 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<WallsController>(),
                                                     &Engine::TypeOf<DamageableWallsController>(),
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
-                                                    &Engine::TypeOf<FailStandInPopupController>(),
+                                                    &Engine::TypeOf<AdLoaderPopupController>(),
+                                                    &Engine::TypeOf<FailPopupController>(),
                                                     &Engine::TypeOf<MonstersUpgradeStandInPopupController>(),
-                                                    &Engine::TypeOf<ReviveStandInPopupController>(),
-                                                    &Engine::TypeOf<WinStandInPopupController>(),
+                                                    &Engine::TypeOf<RevivePopupController>(),
+                                                    &Engine::TypeOf<SettingsPopupController>(),
+                                                    &Engine::TypeOf<WinPopupController>(),
                                                     &Engine::TypeOf<DefaultCharacterController>(),
                                                     &Engine::TypeOf<AssetsLoadController>()};
     ASSERT_EQ(controllers.size(), expected.size());

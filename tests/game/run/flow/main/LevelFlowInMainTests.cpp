@@ -142,4 +142,23 @@ TEST_F(LevelFlowInMainTest, ADeathOffersTheReviveAndAWatchedVideoRevives) {
     EXPECT_TRUE(context->GetInstance<Corvane::Popups::IPopupsManager>()->IsEmpty());
 }
 
+TEST_F(LevelFlowInMainTest, WithTheInterfaceHiddenAFailureShowsTheFailPopupWhoseTapRestartsAndClearsIt) {
+    context->PopupAnswers().AcceptAll();
+    ASSERT_TRUE(RunUntilLogged("[Level] Loaded", 900));
+    TapScreen();
+    auto model = context->GetInstance<GameModel>();
+    model->IsEnabledUI = false; // the developer switch for recordings
+    runtime.RunFrames(30);
+    context->DispatchEvent(GameEvents::HeroDead, FailType::Saw);
+    ASSERT_TRUE(RunUntilLogged("[Level] Failed Saw", 10 * 60));
+    Engine::GameObject* fail = Engine::GameObject::Find("FailPopup");
+    ASSERT_NE(fail, nullptr);
+    // The tap comes a frame after the popup shows; the restart clears every popup.
+    runtime.RunFrames(3);
+    EXPECT_EQ(model->LevelAttempt, 1); // the restart counts the attempt
+    EXPECT_FALSE(fail->ActiveSelf());
+    EXPECT_TRUE(context->GetInstance<Corvane::Popups::IPopupsManager>()->IsEmpty());
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
+}
+
 } // namespace
