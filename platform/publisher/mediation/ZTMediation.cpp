@@ -14,6 +14,11 @@ IMediation& ZTMediation::Instance() {
     });
 }
 
+std::shared_ptr<IMediation> ZTMediation::Shared() {
+    Instance();
+    return Detail::CurrentSlot<IMediation>().Module;
+}
+
 void ZTMediation::Install(std::shared_ptr<IMediation> mediation) { Detail::InstallModule(std::move(mediation)); }
 
 void ZTMediation::ShowRewarded(std::function<void(bool)> callback, const std::string& placement) {

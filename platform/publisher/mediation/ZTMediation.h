@@ -24,6 +24,8 @@ public:
     static ZTMediationCallbacks& Callbacks() { return Instance().Callbacks; }
 
     static IMediation& Instance();
+    // The same, shared: listeners keep it weakly to unsubscribe only from a live mediation.
+    static std::shared_ptr<IMediation> Shared();
     static void Install(std::shared_ptr<IMediation> mediation);
 
     static constexpr const char* FillOption = "--ads-fill";
