@@ -14,8 +14,6 @@
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
 #include "engine/app/Application.h"
-#include "game/monetization/ads/EmptyInterstitialService.h"
-#include "game/monetization/ads/EmptyRewardedVideoService.h"
 #include "game/monetization/infra/InfraFeature.h"
 #include "game/run/finish/FinishTrackController.h"
 #include "game/run/flow/GameLoopController.h"
@@ -474,14 +472,10 @@ void GameContext::BindFeatures() {
     // The asset loader's overlay, until the HUD brings its loader view.
     Bind<ILoaderView, NoLoaderView>();
     Bound<ILoaderView>();
-    // The infrastructure module: localization, the localized views, the asset loader.
+    // The infrastructure module: localization, the localized views, the asset loader, the ad
+    // services, the banner, the store controller and the call to action.
     std::shared_ptr<InfraFeature> infra = BindFeature<InfraFeature>();
     for (const std::string& type : infra->BoundTypes()) _bindingOrder.push_back(type);
-    // The infrastructure module's ad rows until the ads module lands: the simulated services.
-    Bind<IRewardedVideoService, EmptyRewardedVideoService>();
-    Bound<IRewardedVideoService>();
-    Bind<IInterstitialService, EmptyInterstitialService>();
-    Bound<IInterstitialService>();
 }
 
 } // namespace Game

@@ -18,6 +18,10 @@
 #include "engine/spline/SplineStripRenderer.h"
 #include "game/monetization/ads/EmptyInterstitialService.h"
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
+#include "game/monetization/ads/BannersController.h"
+#include "game/monetization/ads/CtaButtonController.h"
+#include "game/monetization/ads/InterstitialService.h"
+#include "game/monetization/ads/RewardedVideoService.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
@@ -147,7 +151,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 106);
+    ASSERT_EQ(order.size(), settingsCount + 108);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -200,7 +204,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.LocalizationService", Engine::TypeOf<std::vector<LocalizedTextView*>>().FullName(),
                          Engine::TypeOf<std::vector<LocalizedButtonView*>>().FullName(),
                          Engine::TypeOf<std::vector<LegacyLocalizedTextView*>>().FullName(), "Game.IAssetsLoader",
-                         "Game.IRewardedVideoService", "Game.IInterstitialService"}));
+                         "Game.IRewardedVideoService", "Game.IInterstitialService", "Game.BannersController",
+                         "Game.CtaButtonController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
@@ -279,7 +284,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<ReviveStandInPopupController>(),
                                                     &Engine::TypeOf<WinStandInPopupController>(),
                                                     &Engine::TypeOf<DefaultCharacterController>(),
-                                                    &Engine::TypeOf<AssetsLoadController>()};
+                                                    &Engine::TypeOf<AssetsLoadController>(),
+                                                    &Engine::TypeOf<BannersController>(),
+                                                    &Engine::TypeOf<CtaButtonController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const Engine::Type* type = expected[i];
@@ -292,7 +299,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
         EXPECT_EQ(controllers[i]->IsLazy(), !isPopup) << i;
         // A multiple binding makes a new controller for each request: no holder to be unique to.
         const bool isMultiple =
-            type == &Engine::TypeOf<CollectablesController>() || type == &Engine::TypeOf<ChargeableGatesController>();
+            type == &Engine::TypeOf<CollectablesController>() || type == &Engine::TypeOf<ChargeableGatesController>() ||
+            type == &Engine::TypeOf<CtaButtonController>();
         EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
         EXPECT_EQ(controllers[i]->IsSingleton(), !isMultiple) << i;
     }
@@ -303,8 +311,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     bool isRootChild = false;
     for (const auto& child : context.RootController().Children()) isRootChild |= dynamic_cast<Corvane::Popups::IPopupsManager*>(child.get()) == popups.get();
     EXPECT_TRUE(isRootChild);
-    EXPECT_NE(dynamic_cast<EmptyRewardedVideoService*>(context.GetInstance<IRewardedVideoService>().get()), nullptr);
-    EXPECT_NE(dynamic_cast<EmptyInterstitialService*>(context.GetInstance<IInterstitialService>().get()), nullptr);
+    // Outside the editor the game runs as Production: the services over the mediation, as on a device.
+    EXPECT_NE(dynamic_cast<RewardedVideoService*>(context.GetInstance<IRewardedVideoService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<InterstitialService*>(context.GetInstance<IInterstitialService>().get()), nullptr);
 }
 
 TEST_F(GameContextTest, TheInfrastructureModuleBindsTheTextsOfTheShippedTable) {
@@ -391,6 +400,10 @@ TEST_F(GameContextTest, TheEditorBindsTheMouseAndTheKeyboardLast) {
     ASSERT_GE(order.size(), 2u);
     EXPECT_EQ(order[order.size() - 2], "Game.MouseController");
     EXPECT_EQ(order.back(), "Game.KeyboardController");
+    // The editor has the simulated ad services and no banner.
+    EXPECT_NE(dynamic_cast<EmptyRewardedVideoService*>(context.GetInstance<IRewardedVideoService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<EmptyInterstitialService*>(context.GetInstance<IInterstitialService>().get()), nullptr);
+    EXPECT_EQ(std::count(order.begin(), order.end(), "Game.BannersController"), 0);
     // A click is one finger, not two: the mouse controller turned the engine's own off.
     EXPECT_FALSE(Engine::InputSystem::Current().SimulateTouchWithMouse);
 }
