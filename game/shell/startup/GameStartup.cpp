@@ -17,6 +17,7 @@
 #include "game/shell/startup/SdkSceneController.h"
 #include "game/shell/startup/StartupContext.h"
 #include "platform/publisher/consent/ZTConsent.h"
+#include "platform/publisher/mediation/ZTMediation.h"
 
 #include <stdexcept>
 
@@ -62,6 +63,7 @@ std::vector<Engine::Option> GameStartup::CommandLineOptions() {
          "folder of the game's content (default: $CRITTERHOLD_CONTENT_DIR, else the one beside the executable)"},
     };
     for (auto& row : Zentrio::ZTConsent::CommandLineOptions()) rows.push_back(std::move(row));
+    for (auto& row : Zentrio::ZTMediation::CommandLineOptions()) rows.push_back(std::move(row));
     return rows;
 }
 
