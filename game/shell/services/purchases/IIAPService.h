@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/Json.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/events/Signal.h"
 #include "game/shell/data/GameEnum.h"
@@ -20,6 +21,8 @@ struct IAPProductData {
     std::string ID;
     IAPType InAppType = IAPType::Undefined;
     StoreProductKind ProductType = StoreProductKind::NonConsumable;
+
+    ENGINE_JSON_FIELDS(IAPProductData, ID, InAppType, ProductType)
 };
 
 // One product as the store reports it once initialised.

@@ -1,0 +1,43 @@
+#include "game/monetization/store/IAPController.h"
+
+#include "game/shell/events/LevelEvents.h"
+
+#include <utility>
+
+namespace Game {
+
+using Events::LevelEvents;
+
+IAPController::IAPController(std::shared_ptr<ILoaderView> loaderView, std::shared_ptr<IIAPService> iapService,
+                             std::shared_ptr<IAPSettings> settings)
+    : _loaderView(std::move(loaderView)), _iapService(std::move(iapService)), _settings(std::move(settings)) {
+    _iapService->PurchaseStarted.AddListener(this, &IAPController::OnPurchaseStarted);
+    _iapService->PurchaseFinished.AddListener(this, &IAPController::OnPurchaseFinished);
+    _subscribed = true;
+    AddListener(LevelEvents::Loaded, this, &IAPController::OnLevelLoaded);
+}
+
+IAPController::~IAPController() { Unsubscribe(); }
+
+void IAPController::OnDispose() { Unsubscribe(); }
+
+void IAPController::Unsubscribe() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    _iapService->PurchaseStarted.RemoveListener(this, &IAPController::OnPurchaseStarted);
+    _iapService->PurchaseFinished.RemoveListener(this, &IAPController::OnPurchaseFinished);
+}
+
+void IAPController::OnLevelLoaded() {
+    if (!_iapService->IsInitialized()) _iapService->Initialize(_settings->ProductsList());
+}
+
+void IAPController::OnPurchaseStarted() {
+    if (_loaderView) _loaderView->PlayShowAnimation();
+}
+
+void IAPController::OnPurchaseFinished() {
+    if (_loaderView) _loaderView->PlayHideAnimation();
+}
+
+} // namespace Game
