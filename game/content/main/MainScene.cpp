@@ -18,6 +18,7 @@
 #include "game/content/views/CanvasTapButton.h"
 #include "game/content/views/CanvasView.h"
 #include "game/shell/context/GameContext.h"
+#include "game/monetization/store/IAPService.h"
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/ui/hud/PowerBarView.h"
 #include "game/ui/popups/standin/StandInPopupView.h"
@@ -94,6 +95,8 @@ void MainScene::Build(Engine::Scene& scene) {
     auto* settings = root->AddComponent<SettingsContainer>();
     auto* context = root->AddComponent<GameContext>();
     context->_settingsContainer = Engine::Handle<SettingsContainer>(settings);
+    // The store lives on its own object, kept across scene loads.
+    context->_iapService = Engine::Handle<IAPService>(Engine::GameObject::Create("IAPService", scene)->AddComponent<IAPService>());
     CameraRigContent::Build(root->GetTransform());
     Engine::GameObject* canvas = BuildCanvas(root->GetTransform());
     // The hero first: the settings name his clips, and the level's objects read the settings.

@@ -9,6 +9,7 @@
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
 #include "game/monetization/ads/InterstitialService.h"
 #include "game/monetization/ads/RewardedVideoService.h"
+#include "game/monetization/store/IAPController.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/ui/kit/LocalizedTextViews.h"
@@ -55,6 +56,9 @@ void InfraFeature::OnFeatureEnabled() {
     Engine::Log::Info("[InfraFeature] CpaSolutionController is not bound: the analytics module is not in the game yet");
 }
 
-void InfraFeature::BindStoreController(Corvane::Essence::ContextBase&) {}
+void InfraFeature::BindStoreController(Corvane::Essence::ContextBase& context) {
+    context.BindController<IAPController>();
+    Bound<IAPController>();
+}
 
 } // namespace Game

@@ -13,6 +13,7 @@ IAPController::IAPController(std::shared_ptr<ILoaderView> loaderView, std::share
     : _loaderView(std::move(loaderView)), _iapService(std::move(iapService)), _settings(std::move(settings)) {
     _iapService->PurchaseStarted.AddListener(this, &IAPController::OnPurchaseStarted);
     _iapService->PurchaseFinished.AddListener(this, &IAPController::OnPurchaseFinished);
+    _iapLife = _iapService->Life();
     _subscribed = true;
     AddListener(LevelEvents::Loaded, this, &IAPController::OnLevelLoaded);
 }
@@ -24,6 +25,7 @@ void IAPController::OnDispose() { Unsubscribe(); }
 void IAPController::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
+    if (_iapLife.expired()) return;
     _iapService->PurchaseStarted.RemoveListener(this, &IAPController::OnPurchaseStarted);
     _iapService->PurchaseFinished.RemoveListener(this, &IAPController::OnPurchaseFinished);
 }

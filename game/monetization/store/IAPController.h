@@ -30,6 +30,7 @@ private:
     std::shared_ptr<ILoaderView> _loaderView;
     std::shared_ptr<IIAPService> _iapService;
     std::shared_ptr<IAPSettings> _settings;
+    std::weak_ptr<void> _iapLife;
     bool _subscribed = false;
 };
 REFLECT_TYPE(IAPController, Corvane::Essence::Controller);

@@ -22,6 +22,7 @@ NoAdsButtonController::NoAdsButtonController(INoAdsButtonView& view, std::shared
     view.Clicked().AddListener(this, &NoAdsButtonController::OnClicked);
     _iapService->Initialized.AddListener(this, &NoAdsButtonController::Show);
     _iapService->PurchaseSuccess.AddListener(this, &NoAdsButtonController::OnPurchaseSuccess);
+    _iapLife = _iapService->Life();
     _subscribed = true;
     AddListener(LevelEvents::Loaded, this, &NoAdsButtonController::Show);
     AddListener(LevelEvents::Restart, this, &NoAdsButtonController::Show);
@@ -38,6 +39,7 @@ void NoAdsButtonController::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
     _view->Clicked().RemoveListener(this, &NoAdsButtonController::OnClicked);
+    if (_iapLife.expired()) return;
     _iapService->Initialized.RemoveListener(this, &NoAdsButtonController::Show);
     _iapService->PurchaseSuccess.RemoveListener(this, &NoAdsButtonController::OnPurchaseSuccess);
 }

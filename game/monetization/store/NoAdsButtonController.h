@@ -40,6 +40,7 @@ private:
     std::shared_ptr<NoAdsButtonSettings> _settings;
     std::shared_ptr<IIAPService> _iapService;
     std::shared_ptr<Corvane::Popups::IPopupsManager> _popupsManager;
+    std::weak_ptr<void> _iapLife;
     bool _subscribed = false;
 };
 REFLECT_TYPE(NoAdsButtonController, Corvane::Essence::Controller, Corvane::Essence::IUpdatable);

@@ -87,6 +87,9 @@
 #include "game/shell/services/levels/DefaultLevelsService.h"
 #include "game/shell/services/monsters/MonstersService.h"
 #include "game/shell/services/purchases/EmptyIAPService.h"
+#include "game/monetization/store/HiddenNoAdsButtonView.h"
+#include "game/monetization/store/IAPService.h"
+#include "game/monetization/store/NoAdsButtonController.h"
 #include "game/shell/services/road/RoadService.h"
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/shell/settings/features/BonusPopupSettings.h"
@@ -230,8 +233,9 @@ void GameContext::BindModels() {
     // One model object serves both types.
     BindInstance<PlayerStateData, GameModel>(GetInstance<GameModel>());
     Bound<PlayerStateData>();
-    // The scene's store component binds here once the purchases module brings one.
-    Bind<IIAPService, EmptyIAPService>();
+    // The scene's store when it has one ("Main" does), else the store that sells nothing.
+    if (IAPService* store = _iapService.Get()) BindInstance<IIAPService, IAPService>(*store);
+    else Bind<IIAPService, EmptyIAPService>();
     Bound<IIAPService>();
 }
 
@@ -268,10 +272,16 @@ void GameContext::BindServices() {
 void GameContext::BindCanvasControllers() {
     BindFromHierarchy<GemsAnchorView>();
     Bound<GemsAnchorView>();
+    // The no-ads button is never shown; until the HUD builds NoAdsButtonView a view that is never
+    // visible stands at its row, so its controller (which records the no-ads purchase) exists.
+    BindInstance<INoAdsButtonView, HiddenNoAdsButtonView>(std::make_shared<HiddenNoAdsButtonView>());
+    Bound<INoAdsButtonView>();
     BindFromHierarchy<PowerBarView>();
     Bound<PowerBarView>();
     BindController<CanvasController>();
     Bound<CanvasController>();
+    BindController<NoAdsButtonController>();
+    Bound<NoAdsButtonController>();
     BindController<PowerBarController>();
     Bound<PowerBarController>();
     Bind<LoadableSpriteViewsList>();

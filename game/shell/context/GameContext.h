@@ -15,6 +15,7 @@
 namespace Game {
 
 class SettingsContainer;
+class IAPService;
 
 // The game's composition root: the context of the game scene "Main". It decides everything that
 // exists in the running game, in one fixed order (the binding table below), holds the framework's
@@ -74,6 +75,8 @@ public:
 
     // Holds the settings objects; set when the scene is built (loaded at start when it is not yet).
     Engine::Handle<SettingsContainer> _settingsContainer;
+    // The scene's store; without one the context binds EmptyIAPService.
+    Engine::Handle<IAPService> _iapService;
 
     // The service types in the order they were bound ("Game.RoadService", ...).
     const std::vector<std::string>& BindingOrder() const { return _bindingOrder; }

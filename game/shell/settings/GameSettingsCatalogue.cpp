@@ -50,6 +50,7 @@
 #include "game/shell/settings/interface/MonstersPopupSettings.h"
 #include "game/shell/settings/interface/MultiplierCounterSettings.h"
 #include "game/shell/settings/interface/NoAdsButtonSettings.h"
+#include "game/monetization/store/IAPSettings.h"
 #include "game/shell/settings/interface/PowerBarSettings.h"
 #include "game/shell/settings/interface/RewardsAnimationSettings.h"
 #include "game/shell/settings/interface/SwfExporterSettings.h"
@@ -115,6 +116,7 @@ Settings::SettingsCatalogue MakeCatalogue() {
         .Add<RewardsAnimationSettings>()
         .Add<MonstersButtonSettings>()
         .Add<NoAdsButtonSettings>()
+        .Add<IAPSettings>()
         .Add<FocusedTutorialSettings>()
         .Add<TransitionSettings>()
         .Add<HealthBarsSettings>()

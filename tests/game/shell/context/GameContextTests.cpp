@@ -22,6 +22,9 @@
 #include "game/monetization/ads/CtaButtonController.h"
 #include "game/monetization/ads/InterstitialService.h"
 #include "game/monetization/ads/RewardedVideoService.h"
+#include "game/monetization/store/IAPController.h"
+#include "game/monetization/store/IAPService.h"
+#include "game/monetization/store/NoAdsButtonController.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
 #include "game/run/flow/LevelStateController.h"
@@ -151,7 +154,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 108);
+    ASSERT_EQ(order.size(), settingsCount + 111);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -160,8 +163,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
                          "Game.ObjectsFactory", "Game.RoadService",
-                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.GemsAnchorView", "Game.PowerBarView", "Game.CanvasController",
-                         "Game.PowerBarController",
+                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.GemsAnchorView", "Game.INoAdsButtonView", "Game.PowerBarView", "Game.CanvasController",
+                         "Game.NoAdsButtonController", "Game.PowerBarController",
                          "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
                          "Engine.ImpulseSource", "Game.CityView",
@@ -205,7 +208,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          Engine::TypeOf<std::vector<LocalizedButtonView*>>().FullName(),
                          Engine::TypeOf<std::vector<LegacyLocalizedTextView*>>().FullName(), "Game.IAssetsLoader",
                          "Game.IRewardedVideoService", "Game.IInterstitialService", "Game.BannersController",
-                         "Game.CtaButtonController"}));
+                         "Game.IAPController", "Game.CtaButtonController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
@@ -230,7 +233,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     GameContext& context = Build();
     RunUntilInitialized(context);
     EXPECT_EQ(context.GetInstance<PlayerStateData>().get(), static_cast<PlayerStateData*>(context.GetInstance<GameModel>().get()));
-    EXPECT_NE(dynamic_cast<EmptyIAPService*>(context.GetInstance<IIAPService>().get()), nullptr);
+    // "Main" has its store component.
+    EXPECT_NE(dynamic_cast<IAPService*>(context.GetInstance<IIAPService>().get()), nullptr);
     EXPECT_NE(dynamic_cast<DefaultLevelsService*>(context.GetInstance<ILevelsService>().get()), nullptr);
     EXPECT_NE(dynamic_cast<RewardsService*>(context.GetInstance<IRewardsService>().get()), nullptr);
     EXPECT_EQ(context.GetInstance<RoadService>(), context.GetInstance<RoadService>());
@@ -250,6 +254,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     // that use them; the popups are created by the manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
     const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
+                                                    &Engine::TypeOf<NoAdsButtonController>(),
                                                     &Engine::TypeOf<PowerBarController>(),
                                                     &Engine::TypeOf<CollectablesRootController>(),
                                                     &Engine::TypeOf<CollectablesController>(),
@@ -286,6 +291,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<DefaultCharacterController>(),
                                                     &Engine::TypeOf<AssetsLoadController>(),
                                                     &Engine::TypeOf<BannersController>(),
+                                                    &Engine::TypeOf<IAPController>(),
                                                     &Engine::TypeOf<CtaButtonController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
