@@ -18,6 +18,8 @@
 #include "game/shell/startup/StartupContext.h"
 #include "platform/publisher/consent/ZTConsent.h"
 #include "platform/publisher/mediation/ZTMediation.h"
+#include "platform/store/SimulatedStore.h"
+#include "game/monetization/store/DevelopmentPurchase.h"
 
 #include <stdexcept>
 
@@ -64,6 +66,8 @@ std::vector<Engine::Option> GameStartup::CommandLineOptions() {
     };
     for (auto& row : Zentrio::ZTConsent::CommandLineOptions()) rows.push_back(std::move(row));
     for (auto& row : Zentrio::ZTMediation::CommandLineOptions()) rows.push_back(std::move(row));
+    for (auto& row : Store::SimulatedStore::CommandLineOptions()) rows.push_back(std::move(row));
+    for (auto& row : DevelopmentPurchase::CommandLineOptions()) rows.push_back(std::move(row));
     return rows;
 }
 
