@@ -11,6 +11,7 @@
 #include "platform/publisher/mediation/SimulatedServicesFile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
