@@ -83,6 +83,7 @@ void SimulatedStore::StartTicking() {
 void SimulatedStore::Later(std::function<void()> action) { _timed.push_back({std::max(0.0, _options.Latency), std::move(action)}); }
 
 void SimulatedStore::Advance(double seconds) {
+    if (_timed.empty()) return; // the usual frame: nothing to count, nothing allocated
     // Actions queued while these run wait for the next frame.
     std::vector<Timed> due;
     for (auto& timed : _timed) timed.Left -= seconds;

@@ -47,9 +47,11 @@ bool SimulatedMediation::IsInterstitialReady(const std::string& adUnitId) const 
 
 void SimulatedMediation::Advance(double seconds) {
     // What was due since the last frame goes first, in the order it was queued.
-    auto due = std::move(_due);
-    _due.clear();
-    for (auto& report : due) report();
+    if (!_due.empty()) {
+        std::vector<std::function<void()>> due;
+        due.swap(_due);
+        for (auto& report : due) report();
+    }
 
     if (!_initialized) {
         _elapsed += seconds;

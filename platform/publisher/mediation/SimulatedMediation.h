@@ -4,7 +4,8 @@
 #include "platform/publisher/mediation/IMediation.h"
 #include "platform/publisher/mediation/ZTMediationSettings.h"
 
-#include <deque>
+#include <functional>
+#include <vector>
 #include <map>
 #include <memory>
 #include <optional>
@@ -93,7 +94,7 @@ private:
     bool _initialized = false;
     BannerState _banner = BannerState::Hidden;
     std::optional<Showing> _showing;
-    std::deque<std::function<void()>> _due; // reports for the next frame
+    std::vector<std::function<void()>> _due; // reports for the next frame
     Detail::ListenerTable _initializedListeners;
 };
 
