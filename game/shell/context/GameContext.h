@@ -32,13 +32,14 @@ class IAPService;
 //   InstallBindings
 //     frame rate 60; Engine::Camera (the camera of the first active CameraView);
 //     IEventDispatcher (this context); GameModel; MonstersStateModel; PlayerStateData (the
-//     GameModel); IIAPService (EmptyIAPService until a store is in the scene)
+//     GameModel); IIAPService (the scene's IAPService, else EmptyIAPService)
 //     services       ILevelsService (Advanced/DefaultLevelsService by LevelsSettings),
 //                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory (under
 //                    the level root), RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
-//     canvas         scene binding PowerBarView; CanvasController (the tap zone), PowerBarController;
-//                    LoadableSpriteViewsList
+//     canvas         scene bindings GemsAnchorView, INoAdsButtonView (HiddenNoAdsButtonView until
+//                    the HUD's NoAdsButtonView), PowerBarView; CanvasController (the tap zone),
+//                    NoAdsButtonController, PowerBarController; LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
 //                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
 //                    LevelView, MainArenaView, the road strip (SplineStripRenderer),
@@ -61,8 +62,9 @@ class IAPService;
 //                    (until the characters feature puts the characters on the hero); ILoaderView
 //                    (none until the HUD's loader view); InfraFeature: LocalizationService, the
 //                    lists of LocalizedTextView, LocalizedButtonView, LegacyLocalizedTextView,
-//                    IAssetsLoader (AssetsLoadController); then its ad rows for now:
-//                    IRewardedVideoService and IInterstitialService (the simulated ones)
+//                    IAssetsLoader (AssetsLoadController), IRewardedVideoService and
+//                    IInterstitialService (simulated in the editor and without ads), BannersController
+//                    (outside the editor), IAPController, CtaButtonController (multiple)
 //     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:
