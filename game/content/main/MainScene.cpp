@@ -19,6 +19,7 @@
 #include "game/content/views/CanvasView.h"
 #include "game/content/hud/HudContent.h"
 #include "game/shell/context/GameContext.h"
+#include "game/monetization/store/IAPService.h"
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/ui/hud/PowerBarView.h"
 #include "game/ui/popups/standin/StandInPopupView.h"
@@ -87,6 +88,8 @@ void MainScene::Build(Engine::Scene& scene) {
     auto* settings = root->AddComponent<SettingsContainer>();
     auto* context = root->AddComponent<GameContext>();
     context->_settingsContainer = Engine::Handle<SettingsContainer>(settings);
+    // The store lives on its own object, kept across scene loads.
+    context->_iapService = Engine::Handle<IAPService>(Engine::GameObject::Create("IAPService", scene)->AddComponent<IAPService>());
     CameraRigContent::Build(root->GetTransform());
     Engine::GameObject* canvas = BuildCanvas(root->GetTransform());
     // The health bars and the run counters sit right above the tap zone, under everything else.

@@ -16,8 +16,13 @@ namespace Game {
 //   the lists of LocalizedTextView, LocalizedButtonView and LegacyLocalizedTextView under the
 //     context's object, inactive ones included
 //   IAssetsLoader -> AssetsLoadController
-// The ad services, analytics, banner, store, call-to-action and reporting rows join it with the
-// ads module.
+//   IRewardedVideoService, IInterstitialService: the simulated services in the editor and in
+//     builds without ads, else the ones over the publisher's mediation
+//   (analytics and attribution controllers: release builds, once the analytics module exists)
+//   BannersController, outside the editor
+//   IAPController
+//   CtaButtonController, a new one for every holder that asks
+//   (push-token and CPA controllers: once the analytics module exists)
 class InfraFeature : public Corvane::Essence::AbstractFeature {
 public:
     InfraFeature() = default;
@@ -29,6 +34,8 @@ public:
     const std::vector<std::string>& BoundTypes() const { return _boundTypes; }
 
 private:
+    void BindStoreController(Corvane::Essence::ContextBase& context);
+
     template <class T>
     void Bound() {
         _boundTypes.push_back(Engine::TypeOf<T>().FullName());

@@ -14,8 +14,6 @@
 #include "game/content/views/CameraView.h"
 #include "game/content/views/CanvasView.h"
 #include "engine/app/Application.h"
-#include "game/monetization/ads/EmptyInterstitialService.h"
-#include "game/monetization/ads/EmptyRewardedVideoService.h"
 #include "game/monetization/infra/InfraFeature.h"
 #include "game/run/finish/FinishTrackController.h"
 #include "game/run/battle/BattleController.h"
@@ -112,6 +110,9 @@
 #include "game/shell/services/levels/DefaultLevelsService.h"
 #include "game/shell/services/monsters/MonstersService.h"
 #include "game/shell/services/purchases/EmptyIAPService.h"
+#include "game/monetization/store/HiddenNoAdsButtonView.h"
+#include "game/monetization/store/IAPService.h"
+#include "game/monetization/store/NoAdsButtonController.h"
 #include "game/shell/services/road/RoadService.h"
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/shell/settings/features/BonusPopupSettings.h"
@@ -255,8 +256,9 @@ void GameContext::BindModels() {
     // One model object serves both types.
     BindInstance<PlayerStateData, GameModel>(GetInstance<GameModel>());
     Bound<PlayerStateData>();
-    // The scene's store component binds here once the purchases module brings one.
-    Bind<IIAPService, EmptyIAPService>();
+    // The scene's store when it has one ("Main" does), else the store that sells nothing.
+    if (IAPService* store = _iapService.Get()) BindInstance<IIAPService, IAPService>(*store);
+    else Bind<IIAPService, EmptyIAPService>();
     Bound<IIAPService>();
 }
 
@@ -302,6 +304,10 @@ void GameContext::BindCanvasControllers() {
     Bound<GemsCounterView>();
     BindFromHierarchy<KeysCounterView>();
     Bound<KeysCounterView>();
+    // The no-ads button is never shown; until the HUD builds NoAdsButtonView a view that is never
+    // visible stands at its row, so its controller (which records the no-ads purchase) exists.
+    BindInstance<INoAdsButtonView, HiddenNoAdsButtonView>(std::make_shared<HiddenNoAdsButtonView>());
+    Bound<INoAdsButtonView>();
     BindFromHierarchy<PowerBarView>();
     Bound<PowerBarView>();
     BindController<BallsCounterController>();
@@ -317,6 +323,8 @@ void GameContext::BindCanvasControllers() {
     Bound<HealthBarController>();
     BindController<KeysCounterController>();
     Bound<KeysCounterController>();
+    BindController<NoAdsButtonController>();
+    Bound<NoAdsButtonController>();
     BindController<PowerBarController>();
     Bound<PowerBarController>();
     Bind<LoadableSpriteViewsList>();
@@ -561,14 +569,10 @@ void GameContext::BindFeatures() {
     // The asset loader's overlay, until the HUD brings its loader view.
     Bind<ILoaderView, NoLoaderView>();
     Bound<ILoaderView>();
-    // The infrastructure module: localization, the localized views, the asset loader.
+    // The infrastructure module: localization, the localized views, the asset loader, the ad
+    // services, the banner, the store controller and the call to action.
     std::shared_ptr<InfraFeature> infra = BindFeature<InfraFeature>();
     for (const std::string& type : infra->BoundTypes()) _bindingOrder.push_back(type);
-    // The infrastructure module's ad rows until the ads module lands: the simulated services.
-    Bind<IRewardedVideoService, EmptyRewardedVideoService>();
-    Bound<IRewardedVideoService>();
-    Bind<IInterstitialService, EmptyInterstitialService>();
-    Bound<IInterstitialService>();
 }
 
 } // namespace Game

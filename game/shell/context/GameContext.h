@@ -15,6 +15,7 @@
 namespace Game {
 
 class SettingsContainer;
+class IAPService;
 
 // The game's composition root: the context of the game scene "Main". It decides everything that
 // exists in the running game, in one fixed order (the binding table below), holds the framework's
@@ -31,16 +32,18 @@ class SettingsContainer;
 //   InstallBindings
 //     frame rate 60; Engine::Camera (the camera of the first active CameraView);
 //     IEventDispatcher (this context); GameModel; MonstersStateModel; PlayerStateData (the
-//     GameModel); IIAPService (EmptyIAPService until a store is in the scene)
+//     GameModel); IIAPService (the scene's IAPService, else EmptyIAPService)
 //     services       ILevelsService (Advanced/DefaultLevelsService by LevelsSettings),
 //                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory (under
 //                    the level root), RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
 //     canvas         scene bindings BallsCounterView, EnergyCounterView, GemsAnchorView,
-//                    GemsCounterView, KeysCounterView, PowerBarView; controllers BallsCounterController,
+//                    GemsCounterView, KeysCounterView, INoAdsButtonView (HiddenNoAdsButtonView until
+//                    the HUD's NoAdsButtonView), PowerBarView; controllers BallsCounterController,
 //                    CanvasController (the tap zone), EnergyCounterController,
 //                    GemsCounterController, HealthBarController (multiple: one per monster
-//                    controller), KeysCounterController, PowerBarController; LoadableSpriteViewsList
+//                    controller), KeysCounterController, NoAdsButtonController, PowerBarController;
+//                    LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
 //                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
 //                    LevelView, MainArenaView, the road strip (SplineStripRenderer),
@@ -70,8 +73,9 @@ class SettingsContainer;
 //                    (until the characters feature puts the characters on the hero); ILoaderView
 //                    (none until the HUD's loader view); InfraFeature: LocalizationService, the
 //                    lists of LocalizedTextView, LocalizedButtonView, LegacyLocalizedTextView,
-//                    IAssetsLoader (AssetsLoadController); then its ad rows for now:
-//                    IRewardedVideoService and IInterstitialService (the simulated ones)
+//                    IAssetsLoader (AssetsLoadController), IRewardedVideoService and
+//                    IInterstitialService (simulated in the editor and without ads), BannersController
+//                    (outside the editor), IAPController, CtaButtonController (multiple)
 //     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:
@@ -84,6 +88,8 @@ public:
 
     // Holds the settings objects; set when the scene is built (loaded at start when it is not yet).
     Engine::Handle<SettingsContainer> _settingsContainer;
+    // The scene's store; without one the context binds EmptyIAPService.
+    Engine::Handle<IAPService> _iapService;
 
     // The service types in the order they were bound ("Game.RoadService", ...).
     const std::vector<std::string>& BindingOrder() const { return _bindingOrder; }

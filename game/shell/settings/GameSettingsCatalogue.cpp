@@ -52,6 +52,7 @@
 #include "game/shell/settings/interface/MonstersPopupSettings.h"
 #include "game/shell/settings/interface/MultiplierCounterSettings.h"
 #include "game/shell/settings/interface/NoAdsButtonSettings.h"
+#include "game/monetization/store/IAPSettings.h"
 #include "game/shell/settings/interface/PowerBarSettings.h"
 #include "game/shell/settings/interface/RewardsAnimationSettings.h"
 #include "game/shell/settings/interface/SwfExporterSettings.h"
@@ -118,6 +119,7 @@ Settings::SettingsCatalogue MakeCatalogue() {
         .Add<RewardsAnimationSettings>()
         .Add<MonstersButtonSettings>()
         .Add<NoAdsButtonSettings>()
+        .Add<IAPSettings>()
         .Add<FocusedTutorialSettings>()
         .Add<TransitionSettings>()
         .Add<HealthBarsSettings>()

@@ -17,6 +17,9 @@
 #include "game/shell/startup/SdkSceneController.h"
 #include "game/shell/startup/StartupContext.h"
 #include "platform/publisher/consent/ZTConsent.h"
+#include "platform/publisher/mediation/ZTMediation.h"
+#include "platform/store/SimulatedStore.h"
+#include "game/monetization/store/DevelopmentPurchase.h"
 
 #include <stdexcept>
 
@@ -62,6 +65,9 @@ std::vector<Engine::Option> GameStartup::CommandLineOptions() {
          "folder of the game's content (default: $CRITTERHOLD_CONTENT_DIR, else the one beside the executable)"},
     };
     for (auto& row : Zentrio::ZTConsent::CommandLineOptions()) rows.push_back(std::move(row));
+    for (auto& row : Zentrio::ZTMediation::CommandLineOptions()) rows.push_back(std::move(row));
+    for (auto& row : Store::SimulatedStore::CommandLineOptions()) rows.push_back(std::move(row));
+    for (auto& row : DevelopmentPurchase::CommandLineOptions()) rows.push_back(std::move(row));
     return rows;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/json/Json.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/events/Signal.h"
 #include "game/shell/data/GameEnum.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct IAPProductData {
     std::string ID;
     IAPType InAppType = IAPType::Undefined;
     StoreProductKind ProductType = StoreProductKind::NonConsumable;
+
+    ENGINE_JSON_FIELDS(IAPProductData, ID, InAppType, ProductType)
 };
 
 // One product as the store reports it once initialised.
@@ -49,6 +53,13 @@ public:
     Corvane::Signals::Signal<> PurchaseFinished;
     Corvane::Signals::Signal<IAPType> PurchaseFailed;
     Corvane::Signals::Signal<IAPType> PurchaseSuccess;
+
+    // Expires with the service: a scene's store component can go before the controllers that
+    // listen to it, and they must not touch its signals then.
+    std::weak_ptr<void> Life() const { return _life; }
+
+private:
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 REFLECT_INTERFACE(IIAPService);
 

@@ -18,6 +18,13 @@
 #include "engine/spline/SplineStripRenderer.h"
 #include "game/monetization/ads/EmptyInterstitialService.h"
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
+#include "game/monetization/ads/BannersController.h"
+#include "game/monetization/ads/CtaButtonController.h"
+#include "game/monetization/ads/InterstitialService.h"
+#include "game/monetization/ads/RewardedVideoService.h"
+#include "game/monetization/store/IAPController.h"
+#include "game/monetization/store/IAPService.h"
+#include "game/monetization/store/NoAdsButtonController.h"
 #include "game/run/battle/BattleController.h"
 #include "game/run/flow/GameLoopController.h"
 #include "game/run/flow/GameplayRootController.h"
@@ -169,7 +176,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 134);
+    ASSERT_EQ(order.size(), settingsCount + 139);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -180,9 +187,9 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.ObjectsFactory", "Game.RoadService",
                          "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.BallsCounterView",
                          "Game.EnergyCounterView", "Game.GemsAnchorView", "Game.GemsCounterView",
-                         "Game.KeysCounterView", "Game.PowerBarView", "Game.BallsCounterController", "Game.CanvasController",
+                         "Game.KeysCounterView", "Game.INoAdsButtonView", "Game.PowerBarView", "Game.BallsCounterController", "Game.CanvasController",
                          "Game.EnergyCounterController", "Game.GemsCounterController", "Game.HealthBarController",
-                         "Game.KeysCounterController", "Game.PowerBarController", "Game.LoadableSpriteViewsList",
+                         "Game.KeysCounterController", "Game.NoAdsButtonController", "Game.PowerBarController", "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
                          "Engine.ImpulseSource", "Game.CityView",
                          "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
@@ -229,7 +236,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.LocalizationService", Engine::TypeOf<std::vector<LocalizedTextView*>>().FullName(),
                          Engine::TypeOf<std::vector<LocalizedButtonView*>>().FullName(),
                          Engine::TypeOf<std::vector<LegacyLocalizedTextView*>>().FullName(), "Game.IAssetsLoader",
-                         "Game.IRewardedVideoService", "Game.IInterstitialService"}));
+                         "Game.IRewardedVideoService", "Game.IInterstitialService", "Game.BannersController",
+                         "Game.IAPController", "Game.CtaButtonController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
 }
@@ -254,7 +262,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     GameContext& context = Build();
     RunUntilInitialized(context);
     EXPECT_EQ(context.GetInstance<PlayerStateData>().get(), static_cast<PlayerStateData*>(context.GetInstance<GameModel>().get()));
-    EXPECT_NE(dynamic_cast<EmptyIAPService*>(context.GetInstance<IIAPService>().get()), nullptr);
+    // "Main" has its store component.
+    EXPECT_NE(dynamic_cast<IAPService*>(context.GetInstance<IIAPService>().get()), nullptr);
     EXPECT_NE(dynamic_cast<DefaultLevelsService*>(context.GetInstance<ILevelsService>().get()), nullptr);
     EXPECT_NE(dynamic_cast<RewardsService*>(context.GetInstance<IRewardsService>().get()), nullptr);
     EXPECT_EQ(context.GetInstance<RoadService>(), context.GetInstance<RoadService>());
@@ -279,6 +288,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<GemsCounterController>(),
                                                     &Engine::TypeOf<HealthBarController>(),
                                                     &Engine::TypeOf<KeysCounterController>(),
+                                                    &Engine::TypeOf<NoAdsButtonController>(),
                                                     &Engine::TypeOf<PowerBarController>(),
                                                     &Engine::TypeOf<ArenasRootController>(),
                                                     &Engine::TypeOf<BattleController>(),
@@ -330,7 +340,10 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<SettingsPopupController>(),
                                                     &Engine::TypeOf<WinPopupController>(),
                                                     &Engine::TypeOf<DefaultCharacterController>(),
-                                                    &Engine::TypeOf<AssetsLoadController>()};
+                                                    &Engine::TypeOf<AssetsLoadController>(),
+                                                    &Engine::TypeOf<BannersController>(),
+                                                    &Engine::TypeOf<IAPController>(),
+                                                    &Engine::TypeOf<CtaButtonController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const Engine::Type* type = expected[i];
@@ -351,7 +364,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                 type == &Engine::TypeOf<ChargeableGatesController>() ||
                                 type == &Engine::TypeOf<MonsterBadController>() ||
                                 type == &Engine::TypeOf<MonsterGoodController>() ||
-                                type == &Engine::TypeOf<HealthBarController>();
+                                type == &Engine::TypeOf<HealthBarController>() ||
+                                type == &Engine::TypeOf<CtaButtonController>();
         EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
         EXPECT_EQ(controllers[i]->IsSingleton(), !isMultiple) << i;
     }
@@ -362,8 +376,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     bool isRootChild = false;
     for (const auto& child : context.RootController().Children()) isRootChild |= dynamic_cast<Corvane::Popups::IPopupsManager*>(child.get()) == popups.get();
     EXPECT_TRUE(isRootChild);
-    EXPECT_NE(dynamic_cast<EmptyRewardedVideoService*>(context.GetInstance<IRewardedVideoService>().get()), nullptr);
-    EXPECT_NE(dynamic_cast<EmptyInterstitialService*>(context.GetInstance<IInterstitialService>().get()), nullptr);
+    // Outside the editor the game runs as Production: the services over the mediation, as on a device.
+    EXPECT_NE(dynamic_cast<RewardedVideoService*>(context.GetInstance<IRewardedVideoService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<InterstitialService*>(context.GetInstance<IInterstitialService>().get()), nullptr);
 }
 
 TEST_F(GameContextTest, TheInfrastructureModuleBindsTheTextsOfTheShippedTable) {
@@ -450,6 +465,10 @@ TEST_F(GameContextTest, TheEditorBindsTheMouseAndTheKeyboardLast) {
     ASSERT_GE(order.size(), 2u);
     EXPECT_EQ(order[order.size() - 2], "Game.MouseController");
     EXPECT_EQ(order.back(), "Game.KeyboardController");
+    // The editor has the simulated ad services and no banner.
+    EXPECT_NE(dynamic_cast<EmptyRewardedVideoService*>(context.GetInstance<IRewardedVideoService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<EmptyInterstitialService*>(context.GetInstance<IInterstitialService>().get()), nullptr);
+    EXPECT_EQ(std::count(order.begin(), order.end(), "Game.BannersController"), 0);
     // A click is one finger, not two: the mouse controller turned the engine's own off.
     EXPECT_FALSE(Engine::InputSystem::Current().SimulateTouchWithMouse);
 }

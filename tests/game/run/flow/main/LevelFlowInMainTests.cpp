@@ -17,6 +17,8 @@
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/state/GameModel.h"
+#include "platform/publisher/mediation/SimulatedMediation.h"
+#include "platform/publisher/mediation/ZTMediation.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,14 @@ protected:
         Engine::PlayerPrefs::SetDataDirectory(dataDir);
         Engine::Screen::SetSize(540, 960);
         runtime.SetFrameDelta(1.0 / 60.0);
+        // The game runs the ads over the mediation: here one that is up at once, always fills and
+        // plays 10 ms videos that are watched to the end.
+        Zentrio::SimulatedMediationOptions ads;
+        ads.InitDelay = 0.0;
+        ads.FillChance = 1.0;
+        ads.LoadLatency = 0.0;
+        ads.AdDuration = 0.01;
+        Zentrio::ZTMediation::Install(Zentrio::SimulatedMediation::Create(ads));
         MainScene::Build(Engine::SceneManager::GetActiveScene());
         context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
         Engine::UiSystem::Current().SetInputSource(nullptr);

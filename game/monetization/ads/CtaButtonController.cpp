@@ -1,0 +1,52 @@
+#include "game/monetization/ads/CtaButtonController.h"
+
+#include "game/shell/events/GameEvents.h"
+
+#include <utility>
+
+namespace Game {
+
+using Events::GameEvents;
+
+CtaButtonController::CtaButtonController(ICtaButton& view, const RewardedVideoTrigger& trigger,
+                                         std::shared_ptr<IRewardedVideoService> rewardedVideoService)
+    : _view(&view), _rewardedVideoService(std::move(rewardedVideoService)), _trigger(trigger) {
+    view.Clicked().AddListener(this, &CtaButtonController::OnClicked);
+    view.Showed().AddListener(this, &CtaButtonController::OnShowed);
+    _subscribed = true;
+}
+
+CtaButtonController::~CtaButtonController() {
+    *_alive = false;
+    Unsubscribe();
+}
+
+void CtaButtonController::OnDispose() {
+    *_alive = false;
+    Unsubscribe();
+}
+
+void CtaButtonController::Unsubscribe() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    _view->Clicked().RemoveListener(this, &CtaButtonController::OnClicked);
+    _view->Showed().RemoveListener(this, &CtaButtonController::OnShowed);
+}
+
+void CtaButtonController::OnClicked() {
+    if (!_view->IsAdsEnabled()) {
+        Success.Invoke();
+        return;
+    }
+    _rewardedVideoService->ShowRewardedVideo(_trigger, [this, alive = std::weak_ptr<bool>(_alive)](bool watched) {
+        if (!alive.expired() && *alive.lock() && watched) Success.Invoke();
+    });
+}
+
+void CtaButtonController::OnShowed() {
+    NextFrameCall([this] {
+        if (_subscribed && _view->IsAdsEnabled()) DispatchEvent(GameEvents::RewardedButtonShowed, std::string(ToString(_trigger)));
+    });
+}
+
+} // namespace Game
