@@ -59,8 +59,22 @@ private:
     TextSettings Settings() const;
     float CurrentPixelScale() const;
 
+    // The last layout, kept so that a label whose text, style, rectangle and glyph textures
+    // did not change is drawn again from it without laying out (nor allocating) anew.
+    struct Layout {
+        bool Valid = false;
+        std::string Text;
+        TextSettings Settings;
+        std::vector<std::shared_ptr<Sprite>> Sprites;
+        UiRect Rect;
+        std::vector<UiQuad> Quads;
+        std::vector<uint64_t> TextureVersions;
+    };
+    bool CanReuse(const TextSettings& s, const UiRect& r) const;
+
     std::string _text;
     mutable TextMetrics _rendered;
+    mutable Layout _layout;
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/bullets/BulletContent.h"
 #include "game/content/hero/HeroContent.h"
+#include "game/content/hud/HudContent.h"
 #include "game/content/level/LevelContent.h"
 #include "game/content/gates/GatesContent.h"
 #include "game/content/obstacles/ObstaclesContent.h"
@@ -79,12 +80,12 @@ void BuildPowerBar(Engine::Transform& canvas) {
     object->SetActive(false);
 }
 
-// The level popups' stand-ins, above everything else on the canvas.
-void BuildStandInPopups(Engine::Transform& canvas) {
-    StandInPopupView::Build<FailStandInPopupView>("FailPopup", canvas);
-    StandInPopupView::Build<MonstersUpgradeStandInPopupView>("MonstersUpgradePopup", canvas);
-    StandInPopupView::Build<ReviveStandInPopupView>("RevivePopup", canvas);
-    StandInPopupView::Build<WinStandInPopupView>("WinPopup", canvas);
+// The level popups' stand-ins, in the canvas's popups layer.
+void BuildStandInPopups(Engine::Transform& layer) {
+    StandInPopupView::Build<FailStandInPopupView>("FailPopup", layer);
+    StandInPopupView::Build<MonstersUpgradeStandInPopupView>("MonstersUpgradePopup", layer);
+    StandInPopupView::Build<ReviveStandInPopupView>("RevivePopup", layer);
+    StandInPopupView::Build<WinStandInPopupView>("WinPopup", layer);
 }
 
 } // namespace
@@ -96,6 +97,9 @@ void MainScene::Build(Engine::Scene& scene) {
     context->_settingsContainer = Engine::Handle<SettingsContainer>(settings);
     CameraRigContent::Build(root->GetTransform());
     Engine::GameObject* canvas = BuildCanvas(root->GetTransform());
+    auto* canvasView = canvas->GetComponent<CanvasView>();
+    // The HUD and the canvas's layers around the tap zone.
+    HudContent::Build(*canvasView);
     // The hero first: the settings name his clips, and the level's objects read the settings.
     HeroContent::Build(root->GetTransform(), CanvasName);
     Content::PickupsContent::RegisterAssets();
@@ -105,8 +109,9 @@ void MainScene::Build(Engine::Scene& scene) {
     Content::ObstaclesContent::Build(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
-    BuildPowerBar(canvas->GetTransform());
-    BuildStandInPopups(canvas->GetTransform());
+    BuildPowerBar(canvasView->HudLayer()->GetTransform());
+    BuildStandInPopups(canvasView->PopupsLayer()->GetTransform());
+    canvasView->OrderLayers();
 }
 
 } // namespace Game

@@ -44,11 +44,22 @@
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/run/obstacles/WallView.h"
 #include "game/shell/data/PopupType.h"
-#include "game/shell/services/loading/NoLoaderView.h"
+#include "game/ui/hud/ButtonsFeedbackController.h"
+#include "game/ui/hud/ButtonsLayoutController.h"
+#include "game/ui/hud/ButtonsLayoutView.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/hud/FocusedTutorialView.h"
 #include "game/ui/hud/GemsAnchorView.h"
+#include "game/ui/hud/HudButtonView.h"
+#include "game/ui/hud/LoaderView.h"
+#include "game/ui/hud/MonstersButtonController.h"
+#include "game/ui/hud/MonstersButtonView.h"
 #include "game/ui/hud/PowerBarController.h"
 #include "game/ui/hud/PowerBarView.h"
+#include "game/ui/hud/RestartButtonController.h"
+#include "game/ui/hud/SettingsButtonController.h"
+#include "game/ui/kit/SimpleButton.h"
+#include "game/ui/localization/LocalizationService.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HeroView.h"
@@ -159,6 +170,21 @@ Engine::Routine GameContext::LoadingCoroutine(Engine::Handle<GameContext> self) 
     self->WriteSwitches(isCooldownDisabled);
     self->Initialize();
     Engine::Log::Info("[GameContext] Initialized with " + std::to_string(self->_bindingOrder.size()) + " bindings.");
+    std::string canvas = "[GameContext] Canvas bindings:";
+    for (const std::string& type : self->CanvasBindings()) canvas += " " + type;
+    Engine::Log::Info(canvas);
+}
+
+std::vector<std::string> GameContext::CanvasBindings() const {
+    const auto first = _bindingOrder.begin() + static_cast<std::ptrdiff_t>(std::min(_canvasBindings.first, _bindingOrder.size()));
+    const auto last = _bindingOrder.begin() + static_cast<std::ptrdiff_t>(std::min(_canvasBindings.second, _bindingOrder.size()));
+    return std::vector<std::string>(first, last);
+}
+
+void GameContext::OnInitialized() {
+    // The scene's localized labels (the HUD's among them) take their texts before the first
+    // frame, whether or not a controller asks for the service.
+    GetInstance<LocalizationService>();
 }
 
 void GameContext::BindABTestService() {
@@ -268,16 +294,45 @@ void GameContext::BindServices() {
 }
 
 void GameContext::BindCanvasControllers() {
+    _canvasBindings.first = _bindingOrder.size();
+    BindFromHierarchy<FocusedTutorialView>();
+    Bound<FocusedTutorialView>();
     BindFromHierarchy<GemsAnchorView>();
     Bound<GemsAnchorView>();
+    BindFromHierarchy<LoaderView>();
+    Bound<LoaderView>();
+    BindFromHierarchy<MonstersButtonView>();
+    Bound<MonstersButtonView>();
+    BindFromHierarchy<NoAdsButtonView>();
+    Bound<NoAdsButtonView>();
     BindFromHierarchy<PowerBarView>();
     Bound<PowerBarView>();
+    BindFromHierarchy<RestartButtonView>();
+    Bound<RestartButtonView>();
+    BindFromHierarchy<SettingsButtonView>();
+    Bound<SettingsButtonView>();
+    // Taken once now: buttons made later (list items) are not in them.
+    BindListFromHierarchy<ButtonsLayoutView>();
+    Bound<std::vector<ButtonsLayoutView*>>();
+    BindListFromHierarchy<SimpleButton>();
+    Bound<std::vector<SimpleButton*>>();
+    BindController<ButtonsFeedbackController>();
+    Bound<ButtonsFeedbackController>();
+    BindController<ButtonsLayoutController>();
+    Bound<ButtonsLayoutController>();
     BindController<CanvasController>();
     Bound<CanvasController>();
+    BindController<MonstersButtonController>();
+    Bound<MonstersButtonController>();
     BindController<PowerBarController>();
     Bound<PowerBarController>();
+    BindController<RestartButtonController>();
+    Bound<RestartButtonController>();
+    BindController<SettingsButtonController>();
+    Bound<SettingsButtonController>();
     Bind<LoadableSpriteViewsList>();
     Bound<LoadableSpriteViewsList>();
+    _canvasBindings.second = _bindingOrder.size();
 }
 
 void GameContext::BindGameplayControllers() {
@@ -471,8 +526,8 @@ void GameContext::BindFeatures() {
     // Stands in for the characters feature: the default character on the hero.
     BindController<DefaultCharacterController>();
     Bound<DefaultCharacterController>();
-    // The asset loader's overlay, until the HUD brings its loader view.
-    Bind<ILoaderView, NoLoaderView>();
+    // The asset loader's overlay: the HUD's loader view.
+    BindInstance<ILoaderView, LoaderView>(*GetInstance<LoaderView>());
     Bound<ILoaderView>();
     // The infrastructure module: localization, the localized views, the asset loader.
     std::shared_ptr<InfraFeature> infra = BindFeature<InfraFeature>();

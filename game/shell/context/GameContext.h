@@ -9,6 +9,7 @@
 #include "game/ui/popups/standin/StandInPopupAnswers.h"
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,12 @@ class SettingsContainer;
 //                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory (under
 //                    the level root), RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
-//     canvas         scene binding PowerBarView; CanvasController (the tap zone), PowerBarController;
-//                    LoadableSpriteViewsList
+//     canvas         scene bindings FocusedTutorialView, GemsAnchorView, LoaderView,
+//                    MonstersButtonView, NoAdsButtonView, PowerBarView, RestartButtonView,
+//                    SettingsButtonView; lists of ButtonsLayoutView and SimpleButton (taken once);
+//                    controllers ButtonsFeedbackController, ButtonsLayoutController,
+//                    CanvasController (the tap zone), MonstersButtonController, PowerBarController,
+//                    RestartButtonController, SettingsButtonController; LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
 //                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
 //                    LevelView, MainArenaView, the road strip (SplineStripRenderer),
@@ -58,7 +63,7 @@ class SettingsContainer;
 //     features       the list of feature services; IVibrationManager (EmptyVibrationManager
 //                    until the vibration module binds the device's); DefaultCharacterController
 //                    (until the characters feature puts the characters on the hero); ILoaderView
-//                    (none until the HUD's loader view); InfraFeature: LocalizationService, the
+//                    (the HUD's LoaderView); InfraFeature: LocalizationService, the
 //                    lists of LocalizedTextView, LocalizedButtonView, LegacyLocalizedTextView,
 //                    IAssetsLoader (AssetsLoadController); then its ad rows for now:
 //                    IRewardedVideoService and IInterstitialService (the simulated ones)
@@ -77,6 +82,8 @@ public:
 
     // The service types in the order they were bound ("Game.RoadService", ...).
     const std::vector<std::string>& BindingOrder() const { return _bindingOrder; }
+    // The part of the binding order that BindCanvasControllers wrote (logged at initialisation).
+    std::vector<std::string> CanvasBindings() const;
     // The feature switches as written ("TournamentSettings.IsEnabled=false", ...), in order.
     const std::vector<std::string>& WrittenSwitches() const { return _writtenSwitches; }
     // The controller tree, for tests and tools that look at what runs.
@@ -87,6 +94,7 @@ public:
 protected:
     void OnStart() override;
     void InstallBindings() override;
+    void OnInitialized() override;
 
 private:
     static Engine::Routine LoadingCoroutine(Engine::Handle<GameContext> self);
@@ -134,6 +142,8 @@ private:
     std::vector<std::shared_ptr<Engine::GameObject>> _levelTemplates;
     std::vector<std::string> _bindingOrder;
     std::vector<std::string> _writtenSwitches;
+    // [first, last) of the canvas rows in _bindingOrder.
+    std::pair<size_t, size_t> _canvasBindings{0, 0};
     std::shared_ptr<StandInPopupAnswers> _standInPopupAnswers = std::make_shared<StandInPopupAnswers>();
 };
 REFLECT_TYPE(GameContext, Corvane::Essence::ContextBase);

@@ -40,7 +40,13 @@
 #include "game/run/obstacles/DamageableWallsController.h"
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
+#include "game/ui/hud/ButtonsFeedbackController.h"
+#include "game/ui/hud/ButtonsLayoutController.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/hud/LoaderView.h"
+#include "game/ui/hud/MonstersButtonController.h"
+#include "game/ui/hud/RestartButtonController.h"
+#include "game/ui/hud/SettingsButtonController.h"
 #include "game/ui/kit/LocalizedTextViews.h"
 #include "game/ui/localization/LocalizationService.h"
 #include "game/ui/hud/PowerBarController.h"
@@ -147,7 +153,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 106);
+    ASSERT_EQ(order.size(), settingsCount + 119);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -156,8 +162,13 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
                          "Game.ObjectsFactory", "Game.RoadService",
-                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.GemsAnchorView", "Game.PowerBarView", "Game.CanvasController",
-                         "Game.PowerBarController",
+                         "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.FocusedTutorialView",
+                         "Game.GemsAnchorView", "Game.LoaderView", "Game.MonstersButtonView", "Game.NoAdsButtonView",
+                         "Game.PowerBarView", "Game.RestartButtonView", "Game.SettingsButtonView",
+                         Engine::TypeOf<std::vector<ButtonsLayoutView*>>().FullName(),
+                         Engine::TypeOf<std::vector<SimpleButton*>>().FullName(), "Game.ButtonsFeedbackController",
+                         "Game.ButtonsLayoutController", "Game.CanvasController", "Game.MonstersButtonController",
+                         "Game.PowerBarController", "Game.RestartButtonController", "Game.SettingsButtonController",
                          "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
                          "Engine.ImpulseSource", "Game.CityView",
@@ -203,6 +214,14 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.IRewardedVideoService", "Game.IInterstitialService"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
+    // The canvas rows are logged on their own, in the same order.
+    const std::vector<std::string> canvas = context.CanvasBindings();
+    ASSERT_EQ(canvas.size(), 18u);
+    EXPECT_EQ(canvas.front(), "Game.FocusedTutorialView");
+    EXPECT_EQ(canvas.back(), "Game.LoadableSpriteViewsList");
+    std::string line = "[GameContext] Canvas bindings:";
+    for (const std::string& type : canvas) line += " " + type;
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, line));
 }
 
 TEST_F(GameContextTest, TheMonstersFactoryPutsTheSquadUnderTheLevelView) {
@@ -244,8 +263,13 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     // alone, but for the popups manager and the asset loader, which it shares with the controllers
     // that use them; the popups are created by the manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
-    const std::vector<const Engine::Type*> expected{&Engine::TypeOf<CanvasController>(),
+    const std::vector<const Engine::Type*> expected{&Engine::TypeOf<ButtonsFeedbackController>(),
+                                                    &Engine::TypeOf<ButtonsLayoutController>(),
+                                                    &Engine::TypeOf<CanvasController>(),
+                                                    &Engine::TypeOf<MonstersButtonController>(),
                                                     &Engine::TypeOf<PowerBarController>(),
+                                                    &Engine::TypeOf<RestartButtonController>(),
+                                                    &Engine::TypeOf<SettingsButtonController>(),
                                                     &Engine::TypeOf<CollectablesRootController>(),
                                                     &Engine::TypeOf<CollectablesController>(),
                                                     &Engine::TypeOf<ChargeableGatesRootController>(),
@@ -319,6 +343,8 @@ TEST_F(GameContextTest, TheInfrastructureModuleBindsTheTextsOfTheShippedTable) {
     EXPECT_NE(context.GetInstance<std::vector<LocalizedButtonView*>>(), nullptr);
     EXPECT_NE(context.GetInstance<std::vector<LegacyLocalizedTextView*>>(), nullptr);
     EXPECT_NE(context.GetInstance<IAssetsLoader>(), nullptr);
+    // The asset loader's overlay is the HUD's loader view.
+    EXPECT_EQ(context.GetInstance<ILoaderView>().get(), static_cast<ILoaderView*>(context.GetInstance<LoaderView>().get()));
     EXPECT_FALSE(log.Contains(Engine::LogType::Error, "Localization"));
 }
 
