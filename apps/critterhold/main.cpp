@@ -6,12 +6,15 @@
 #include "engine/window/WindowedRun.h"
 #include "game/content/main/MainScene.h"
 #include "game/devtools/gallery/Gallery.h"
+#include "game/devtools/uiscript/UiScript.h"
+#include "game/devtools/uiscript/UiScriptRunner.h"
 #include "game/shell/startup/GameStartup.h"
 
 // The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
 // on the manual clock; the window, the game's bootstrap and their options plug into the runner,
 // whose one option table refuses anything else (`critterhold --help` lists it).
-// `--gallery NAME` shows a developer's gallery in place of the game.
+// `--gallery NAME` shows a developer's gallery in place of the game; `--ui-script FILE` plays
+// a UI test script over it.
 int main(int argc, char** argv) {
     Engine::AppRunner app(argc, argv);
     // Where the player's state and the content live (the game's --data-dir and --content-dir);
@@ -30,6 +33,11 @@ int main(int argc, char** argv) {
     app.AddBootStep("start-up", [](Engine::Runtime& runtime, const Engine::AppOptions& options) {
         if (auto gallery = options.Value(Game::Gallery::Option)) Game::Gallery::Build(*gallery);
         else Game::GameStartup::Boot(runtime, options);
+    });
+    // A UI test script played over the game (--ui-script FILE); a malformed one stops the start.
+    app.AddOptions(Game::UiScriptRunner::CommandLineOptions());
+    app.AddBootStep("ui-script", [](Engine::Runtime&, const Engine::AppOptions& options) {
+        if (auto file = options.Value(Game::UiScriptRunner::Option)) Game::UiScriptRunner::Play(Game::UiScript::Load(*file));
     });
     // The window: drawn with OpenGL; --screenshot FILE --frames N writes what it shows after N frames.
     Engine::AddWindowedLoop(app);
