@@ -11,6 +11,7 @@
 #include "framework/animation/tweens/TransformTweens.h"
 #include "game/content/kit/KitSprites.h"
 #include "game/content/kit/KitWidgets.h"
+#include "game/content/hud/HudReport.h"
 #include "game/content/views/CanvasTapButton.h"
 #include "game/content/views/CanvasView.h"
 #include "game/ui/hud/ButtonsLayoutView.h"
@@ -204,6 +205,7 @@ void HudContent::Build(CanvasView& view) {
         line->GetComponent<Engine::Label>()->RaycastTarget = false;
     }
     hud.GetGameObject().SetActive(true);
+    view.GetGameObject().AddComponent<HudReport>()->_canvas = &view;
     view.OrderLayers();
 }
 
