@@ -62,6 +62,12 @@ Engine::Routine Switcher::SwitchRoutine(float startX, float endX, Engine::Color 
     _isLocked = false;
 }
 
+void Switcher::OnDisable() {
+    if (!_isLocked) return;
+    _isLocked = false;
+    SetValue(IsEnabled);
+}
+
 void Switcher::OnCloned(const Engine::CloneMap& map) {
     _textField = map.Remap(_textField);
     _circleTransform = map.Remap(_circleTransform);

@@ -50,6 +50,9 @@ public:
     float KnobPosition(bool on) const;
 
     void OnPointerDown(Engine::PointerEventData& eventData) override;
+    // A slide cut short by the object going away ends at once: the knob at its state's place,
+    // the switch free again (its routine stops with the object).
+    void OnDisable() override;
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:

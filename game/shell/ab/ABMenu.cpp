@@ -39,7 +39,9 @@ Engine::Task<> ABMenu::ShowAsync() {
             _items.emplace_back(row);
         }
     }
-    co_await Engine::WaitUntil([self] { return !self || self->_isClosed; });
+    // Named first: g++ 12 mishandles temporaries holding shared state inside co_await.
+    Engine::WaitUntil answered([self] { return !self || self->_isClosed; });
+    co_await answered;
 }
 
 void ABMenu::Hide() {

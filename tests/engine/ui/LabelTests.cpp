@@ -106,3 +106,30 @@ TEST_F(UiTest, InlineSpritesAndColoursReachTheMesh) {
 }
 
 } // namespace
+
+TEST_F(UiTest, ALabelDrawnAgainUnchangedGivesItsLastLayoutAndAnyChangeLaysItOutAnew) {
+    auto& label = MakeLabel(*this, *canvas, "Level 3", {600, 100});
+    auto quadsOf = [&label] {
+        Engine::UiMesh mesh;
+        label.Populate(mesh);
+        return mesh.Quads;
+    };
+    const std::vector<Engine::UiQuad> first = quadsOf();
+    ASSERT_FALSE(first.empty());
+    const std::vector<Engine::UiQuad> again = quadsOf();
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(again[i].Corners[0], first[i].Corners[0]) << i;
+        EXPECT_EQ(again[i].Uvs[2], first[i].Uvs[2]) << i;
+        EXPECT_EQ(again[i].Texture, first[i].Texture) << i;
+    }
+    label.SetText("Level 33");
+    EXPECT_GT(quadsOf().size(), first.size());
+    label.SetText("Level 3");
+    label.SetColor(Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(quadsOf().front().Tint, Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    // Aligned otherwise in its rectangle: the glyphs move.
+    label.SetColor(Engine::Color::White());
+    label.Alignment = Engine::TextAnchor::MiddleLeft;
+    EXPECT_NE(quadsOf().front().Corners[0], first.front().Corners[0]);
+}

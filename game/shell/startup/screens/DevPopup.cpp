@@ -44,7 +44,9 @@ Engine::Task<> DevPopup::ShowAsync() {
     _isClosed = false;
     RefreshButtons();
     GetGameObject().SetActive(true);
-    co_await Engine::WaitUntil([self] { return !self || self->_isClosed; });
+    // Named first: g++ 12 mishandles temporaries holding shared state inside co_await.
+    Engine::WaitUntil answered([self] { return !self || self->_isClosed; });
+    co_await answered;
 }
 
 void DevPopup::Hide() {

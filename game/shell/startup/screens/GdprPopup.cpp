@@ -42,7 +42,9 @@ Engine::Task<> GdprPopup::ShowAsync(bool isTimerAvailable) {
             switcher->OnPointerDown(press);
         }
     }
-    co_await Engine::WaitUntil([self] { return !self || self->_isCompleted; });
+    // Named first: g++ 12 mishandles temporaries holding shared state inside co_await.
+    Engine::WaitUntil answered([self] { return !self || self->_isCompleted; });
+    co_await answered;
 }
 
 void GdprPopup::Update() {

@@ -13,7 +13,9 @@ Engine::Task<> TrackingRequestPopup::ShowAsync() {
     Engine::Handle<TrackingRequestPopup> self(this);
     _isContinuePressed = false;
     if (Engine::GameObject* content = _content.Get()) content->SetActive(true);
-    co_await Engine::WaitUntil([self] { return !self || self->_isContinuePressed; });
+    // Named first: g++ 12 mishandles temporaries holding shared state inside co_await.
+    Engine::WaitUntil answered([self] { return !self || self->_isContinuePressed; });
+    co_await answered;
 }
 
 void TrackingRequestPopup::Hide() {

@@ -84,4 +84,17 @@ TEST_F(SwitcherTest, APressFlipsAndSlidesAndPressesDuringTheSlideAreIgnored) {
     EXPECT_FLOAT_EQ(knob->AnchoredPosition().x, -75.0f);
 }
 
+TEST_F(SwitcherTest, ASlideCutShortByTheScreenClosingEndsAtItsPlaceAndTheSwitchTakesPressesAgain) {
+    switcher->SetValue(false);
+    Press();
+    runtime.RunFrames(2);
+    ASSERT_TRUE(switcher->IsLocked());
+    switcher->GetGameObject().SetActive(false);
+    EXPECT_FALSE(switcher->IsLocked());
+    EXPECT_FLOAT_EQ(knob->AnchoredPosition().x, 75.0f);
+    switcher->GetGameObject().SetActive(true);
+    Press();
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
 } // namespace
