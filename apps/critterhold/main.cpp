@@ -7,13 +7,16 @@
 #include "game/content/main/MainScene.h"
 #include "game/devtools/gallery/Gallery.h"
 #include "game/devtools/runner/LevelRunner.h"
+#include "game/devtools/uiscript/UiScript.h"
+#include "game/devtools/uiscript/UiScriptRunner.h"
 #include "game/shell/startup/GameStartup.h"
 
 // The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
 // on the manual clock; the window, the game's bootstrap and their options plug into the runner,
 // whose one option table refuses anything else (`critterhold --help` lists it).
 // `--gallery NAME` shows a developer's gallery in place of the game; `--levels N --input MODE`
-// plays levels unattended and prints one line per level (the level runner).
+// plays levels unattended and prints one line per level (the level runner); `--ui-script FILE`
+// plays a UI test script over the game or a gallery.
 int main(int argc, char** argv) {
     Engine::AppRunner app(argc, argv);
     // Where the player's state and the content live (the game's --data-dir and --content-dir);
@@ -37,6 +40,11 @@ int main(int argc, char** argv) {
         }
         Game::Runner::LevelRunner::Install(options, &Game::MainScene::Build);
         Game::GameStartup::Boot(runtime, options);
+    });
+    // A UI test script played over the game (--ui-script FILE); a malformed one stops the start.
+    app.AddOptions(Game::UiScriptRunner::CommandLineOptions());
+    app.AddBootStep("ui-script", [](Engine::Runtime&, const Engine::AppOptions& options) {
+        if (auto file = options.Value(Game::UiScriptRunner::Option)) Game::UiScriptRunner::Play(Game::UiScript::Load(*file));
     });
     // The window: drawn with OpenGL; --screenshot FILE --frames N writes what it shows after N frames.
     Engine::AddWindowedLoop(app);

@@ -54,30 +54,44 @@ void Label::ForceMeshUpdate() {
 
 std::string Label::GetParsedText() const { return RichText ? PlainText(_text) : _text; }
 
-bool Label::IsLaidOutAs(const TextSettings& s, const UiRect& rect) const {
-    const TextSettings& l = _laidOutSettings;
-    return _hasLayout && _laidOutText == _text && rect == _laidOutRect && l.FontSize == s.FontSize &&
-           l.TextColor == s.TextColor && l.Alignment == s.Alignment && l.RichText == s.RichText && l.Bold == s.Bold &&
-           l.Italic == s.Italic && l.WordWrap == s.WordWrap && l.WrapWidth == s.WrapWidth &&
-           l.LineSpacing == s.LineSpacing && l.PixelScale == s.PixelScale && _laidOutSprites == InlineSprites;
+bool Label::CanReuse(const TextSettings& s, const UiRect& r) const {
+    const Layout& l = _layout;
+    if (!l.Valid || l.Text != _text || !(l.Rect == r)) return false;
+    const TextSettings& c = l.Settings;
+    const bool sameSettings = c.FontSize == s.FontSize && c.TextColor.r == s.TextColor.r && c.TextColor.g == s.TextColor.g &&
+                              c.TextColor.b == s.TextColor.b && c.TextColor.a == s.TextColor.a && c.Alignment == s.Alignment &&
+                              c.RichText == s.RichText && c.Bold == s.Bold && c.Italic == s.Italic && c.WordWrap == s.WordWrap &&
+                              c.WrapWidth == s.WrapWidth && c.LineSpacing == s.LineSpacing && c.PixelScale == s.PixelScale;
+    if (!sameSettings || l.Sprites != InlineSprites) return false;
+    // A glyph atlas that took new glyphs (or grew) moves its version: its texture rectangles
+    // may have changed.
+    for (size_t i = 0; i < l.Quads.size(); ++i) {
+        const Texture2D* texture = l.Quads[i].Texture.get();
+        if ((texture ? texture->Version() : 0) != l.TextureVersions[i]) return false;
+    }
+    return true;
 }
 
 void Label::Populate(UiMesh& mesh) const {
     UiRect r = GetRectTransform().Rect();
     TextSettings s = Settings();
     s.WrapWidth = r.Width;
-    if (IsLaidOutAs(s, r)) {
-        mesh.Quads.insert(mesh.Quads.end(), _laidOutQuads.begin(), _laidOutQuads.end());
+    if (CanReuse(s, r)) {
+        mesh.Quads.insert(mesh.Quads.end(), _layout.Quads.begin(), _layout.Quads.end());
         return;
     }
     const size_t first = mesh.Quads.size();
     _rendered = TextGenerator::Generate(_text, s, r, &mesh);
-    _laidOutQuads.assign(mesh.Quads.begin() + static_cast<std::ptrdiff_t>(first), mesh.Quads.end());
-    _laidOutText = _text;
-    _laidOutSettings = s;
-    _laidOutRect = r;
-    _laidOutSprites = InlineSprites;
-    _hasLayout = true;
+    Layout& l = _layout;
+    l.Valid = true;
+    l.Text = _text;
+    l.Settings = s;
+    l.Settings.Sprites = nullptr;
+    l.Sprites = InlineSprites;
+    l.Rect = r;
+    l.Quads.assign(mesh.Quads.begin() + static_cast<std::ptrdiff_t>(first), mesh.Quads.end());
+    l.TextureVersions.clear();
+    for (const UiQuad& quad : l.Quads) l.TextureVersions.push_back(quad.Texture ? quad.Texture->Version() : 0);
 }
 
 } // namespace Engine

@@ -59,18 +59,22 @@ private:
     TextSettings Settings() const;
     float CurrentPixelScale() const;
 
-    // The last layout, reused while the text, its settings and the rectangle stay the same: a
-    // label that does not change lays nothing out and allocates nothing per frame.
-    bool IsLaidOutAs(const TextSettings& settings, const UiRect& rect) const;
+    // The last layout, kept so that a label whose text, style, rectangle and glyph textures
+    // did not change is drawn again from it without laying out (nor allocating) anew.
+    struct Layout {
+        bool Valid = false;
+        std::string Text;
+        TextSettings Settings;
+        std::vector<std::shared_ptr<Sprite>> Sprites;
+        UiRect Rect;
+        std::vector<UiQuad> Quads;
+        std::vector<uint64_t> TextureVersions;
+    };
+    bool CanReuse(const TextSettings& s, const UiRect& r) const;
 
     std::string _text;
     mutable TextMetrics _rendered;
-    mutable bool _hasLayout = false;
-    mutable std::string _laidOutText;
-    mutable TextSettings _laidOutSettings;
-    mutable UiRect _laidOutRect;
-    mutable std::vector<std::shared_ptr<Sprite>> _laidOutSprites;
-    mutable std::vector<UiQuad> _laidOutQuads;
+    mutable Layout _layout;
 };
 
 } // namespace Engine

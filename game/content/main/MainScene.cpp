@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/bullets/BulletContent.h"
 #include "game/content/hero/HeroContent.h"
+#include "game/content/hud/CountersContent.h"
 #include "game/content/level/LevelContent.h"
 #include "game/content/gates/GatesContent.h"
 #include "game/content/obstacles/ObstaclesContent.h"
@@ -74,11 +75,11 @@ void BuildPowerBar(Engine::Transform& canvas) {
     object->SetActive(false);
 }
 
-// The popups, above everything else on the canvas: the level popups and the stand-in of
+// The popups, in the canvas's popups layer: the level popups and the stand-in of
 // "MonstersUpgrade" until the monster popups land.
-void BuildPopups(Engine::Transform& canvas) {
-    StandInPopupView::Build<MonstersUpgradeStandInPopupView>("MonstersUpgradePopup", canvas);
-    PopupsContent::Build(canvas);
+void BuildPopups(Engine::Transform& layer) {
+    StandInPopupView::Build<MonstersUpgradeStandInPopupView>("MonstersUpgradePopup", layer);
+    PopupsContent::Build(layer);
 }
 
 } // namespace
@@ -92,9 +93,11 @@ void MainScene::Build(Engine::Scene& scene) {
     context->_iapService = Engine::Handle<IAPService>(Engine::GameObject::Create("IAPService", scene)->AddComponent<IAPService>());
     CameraRigContent::Build(root->GetTransform());
     Engine::GameObject* canvas = BuildCanvas(root->GetTransform());
-    // The health bars and the run counters sit right above the tap zone, under everything else.
-    Content::HudContent::RegisterAssets();
-    Content::HudContent::Build(*canvas->GetComponent<CanvasView>(), canvas->GetTransform());
+    auto* canvasView = canvas->GetComponent<CanvasView>();
+    // The HUD and the canvas's layers around the tap zone; the run counters in the HUD layer.
+    HudContent::Build(*canvasView);
+    Content::CountersContent::RegisterAssets();
+    Content::CountersContent::Build(canvasView->HudLayer()->GetTransform());
     // The hero first: the settings name his clips, and the level's objects read the settings.
     HeroContent::Build(root->GetTransform(), CanvasName);
     Content::PickupsContent::RegisterAssets();
@@ -104,8 +107,9 @@ void MainScene::Build(Engine::Scene& scene) {
     Content::ObstaclesContent::Build(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
-    BuildPowerBar(canvas->GetTransform());
-    BuildPopups(canvas->GetTransform());
+    BuildPowerBar(canvasView->HudLayer()->GetTransform());
+    BuildPopups(canvasView->PopupsLayer()->GetTransform());
+    canvasView->OrderLayers();
 }
 
 } // namespace Game

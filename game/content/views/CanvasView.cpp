@@ -39,11 +39,25 @@ bool CanvasView::IsButtonShown() const {
     return button && button->GetGameObject().ActiveSelf();
 }
 
+void CanvasView::OrderLayers() {
+    int index = 0;
+    auto front = [&index](Engine::Transform& layer) { layer.SetSiblingIndex(index++); };
+    if (CanvasTapButton* button = _button.Get()) front(button->GetTransform());
+    if (Engine::RectTransform* hud = _hudLayer.Get()) front(hud->GetTransform());
+    if (Engine::RectTransform* bars = _healthBarsLayer.Get()) front(bars->GetTransform());
+    // Whatever else the canvas holds stays between the health bars and the popups.
+    if (Engine::RectTransform* popups = _popupsLayer.Get()) popups->GetTransform().SetAsLastSibling();
+    if (Engine::RectTransform* loaders = _loaderLayer.Get()) loaders->GetTransform().SetAsLastSibling();
+}
+
 void CanvasView::OnCloned(const Engine::CloneMap& map) {
     _canvas = map.Remap(_canvas);
     _rectTransform = map.Remap(_rectTransform);
     _button = map.Remap(_button);
+    _hudLayer = map.Remap(_hudLayer);
     _healthBarsLayer = map.Remap(_healthBarsLayer);
+    _popupsLayer = map.Remap(_popupsLayer);
+    _loaderLayer = map.Remap(_loaderLayer);
 }
 
 } // namespace Game

@@ -4,8 +4,8 @@
 
 namespace Game {
 
-// The no-ads button until the HUD brings its NoAdsButtonView: never visible, which is all the
-// real one ever is.
+// A no-ads button that is never visible, which is all the real one ever is in this build (for
+// scenes without the HUD's button).
 class HiddenNoAdsButtonView : public INoAdsButtonView {
 public:
     HiddenNoAdsButtonView() = default;

@@ -48,12 +48,19 @@
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/run/obstacles/WallView.h"
 #include "game/shell/data/PopupType.h"
-#include "game/shell/services/loading/NoLoaderView.h"
 #include "game/ui/counters/CounterControllers.h"
 #include "game/ui/counters/CounterViews.h"
 #include "game/ui/healthbars/HealthBarController.h"
+#include "game/ui/hud/ButtonsFeedbackController.h"
+#include "game/ui/hud/ButtonsLayoutController.h"
+#include "game/ui/hud/ButtonsLayoutView.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/hud/FocusedTutorialView.h"
 #include "game/ui/hud/GemsAnchorView.h"
+#include "game/ui/hud/HudButtonView.h"
+#include "game/ui/hud/LoaderView.h"
+#include "game/ui/hud/MonstersButtonController.h"
+#include "game/ui/hud/MonstersButtonView.h"
 #include "game/ui/hud/PowerBarController.h"
 #include "game/ui/hud/PowerBarView.h"
 #include "game/ui/popups/level/AdLoaderPopup.h"
@@ -62,6 +69,10 @@
 #include "game/ui/popups/level/RevivePopup.h"
 #include "game/ui/popups/level/SettingsPopup.h"
 #include "game/ui/popups/level/WinPopupController.h"
+#include "game/ui/hud/RestartButtonController.h"
+#include "game/ui/hud/SettingsButtonController.h"
+#include "game/ui/kit/SimpleButton.h"
+#include "game/ui/localization/LocalizationService.h"
 #include "game/ui/popups/standin/StandInPopups.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HeroView.h"
@@ -110,7 +121,7 @@
 #include "game/shell/services/levels/DefaultLevelsService.h"
 #include "game/shell/services/monsters/MonstersService.h"
 #include "game/shell/services/purchases/EmptyIAPService.h"
-#include "game/monetization/store/HiddenNoAdsButtonView.h"
+#include "game/monetization/store/HudNoAdsButtonView.h"
 #include "game/monetization/store/IAPService.h"
 #include "game/monetization/store/NoAdsButtonController.h"
 #include "game/shell/services/road/RoadService.h"
@@ -183,6 +194,21 @@ Engine::Routine GameContext::LoadingCoroutine(Engine::Handle<GameContext> self) 
     self->WriteSwitches(isCooldownDisabled);
     self->Initialize();
     Engine::Log::Info("[GameContext] Initialized with " + std::to_string(self->_bindingOrder.size()) + " bindings.");
+    std::string canvas = "[GameContext] Canvas bindings:";
+    for (const std::string& type : self->CanvasBindings()) canvas += " " + type;
+    Engine::Log::Info(canvas);
+}
+
+std::vector<std::string> GameContext::CanvasBindings() const {
+    const auto first = _bindingOrder.begin() + static_cast<std::ptrdiff_t>(std::min(_canvasBindings.first, _bindingOrder.size()));
+    const auto last = _bindingOrder.begin() + static_cast<std::ptrdiff_t>(std::min(_canvasBindings.second, _bindingOrder.size()));
+    return std::vector<std::string>(first, last);
+}
+
+void GameContext::OnInitialized() {
+    // The scene's localized labels (the HUD's among them) take their texts before the first
+    // frame, whether or not a controller asks for the service.
+    GetInstance<LocalizationService>();
 }
 
 void GameContext::BindABTestService() {
@@ -293,25 +319,45 @@ void GameContext::BindServices() {
 }
 
 void GameContext::BindCanvasControllers() {
-    // The run counters and the gems anchor are plain canvas views until the HUD kit lands.
+    _canvasBindings.first = _bindingOrder.size();
+    // The run counters and the gems anchor; the counters are plain labels for now.
     BindFromHierarchy<BallsCounterView>();
     Bound<BallsCounterView>();
     BindFromHierarchy<EnergyCounterView>();
     Bound<EnergyCounterView>();
+    BindFromHierarchy<FocusedTutorialView>();
+    Bound<FocusedTutorialView>();
     BindFromHierarchy<GemsAnchorView>();
     Bound<GemsAnchorView>();
     BindFromHierarchy<GemsCounterView>();
     Bound<GemsCounterView>();
     BindFromHierarchy<KeysCounterView>();
     Bound<KeysCounterView>();
-    // The no-ads button is never shown; until the HUD builds NoAdsButtonView a view that is never
-    // visible stands at its row, so its controller (which records the no-ads purchase) exists.
-    BindInstance<INoAdsButtonView, HiddenNoAdsButtonView>(std::make_shared<HiddenNoAdsButtonView>());
-    Bound<INoAdsButtonView>();
+    BindFromHierarchy<LoaderView>();
+    Bound<LoaderView>();
+    BindFromHierarchy<MonstersButtonView>();
+    Bound<MonstersButtonView>();
+    BindFromHierarchy<NoAdsButtonView>();
+    Bound<NoAdsButtonView>();
+    // The store's controller sees the no-ads button through its interface (the same row).
+    BindInstance<INoAdsButtonView, HudNoAdsButtonView>(std::make_shared<HudNoAdsButtonView>(GetGameObject().GetComponentInChildren<NoAdsButtonView>(true)));
     BindFromHierarchy<PowerBarView>();
     Bound<PowerBarView>();
+    BindFromHierarchy<RestartButtonView>();
+    Bound<RestartButtonView>();
+    BindFromHierarchy<SettingsButtonView>();
+    Bound<SettingsButtonView>();
+    // Taken once now: buttons made later (list items) are not in them.
+    BindListFromHierarchy<ButtonsLayoutView>();
+    Bound<std::vector<ButtonsLayoutView*>>();
+    BindListFromHierarchy<SimpleButton>();
+    Bound<std::vector<SimpleButton*>>();
     BindController<BallsCounterController>();
     Bound<BallsCounterController>();
+    BindController<ButtonsFeedbackController>();
+    Bound<ButtonsFeedbackController>();
+    BindController<ButtonsLayoutController>();
+    Bound<ButtonsLayoutController>();
     BindController<CanvasController>();
     Bound<CanvasController>();
     BindController<EnergyCounterController>();
@@ -323,12 +369,19 @@ void GameContext::BindCanvasControllers() {
     Bound<HealthBarController>();
     BindController<KeysCounterController>();
     Bound<KeysCounterController>();
+    BindController<MonstersButtonController>();
+    Bound<MonstersButtonController>();
     BindController<NoAdsButtonController>();
     Bound<NoAdsButtonController>();
     BindController<PowerBarController>();
     Bound<PowerBarController>();
+    BindController<RestartButtonController>();
+    Bound<RestartButtonController>();
+    BindController<SettingsButtonController>();
+    Bound<SettingsButtonController>();
     Bind<LoadableSpriteViewsList>();
     Bound<LoadableSpriteViewsList>();
+    _canvasBindings.second = _bindingOrder.size();
 }
 
 void GameContext::BindGameplayControllers() {
@@ -566,8 +619,8 @@ void GameContext::BindFeatures() {
     // Stands in for the characters feature: the default character on the hero.
     BindController<DefaultCharacterController>();
     Bound<DefaultCharacterController>();
-    // The asset loader's overlay, until the HUD brings its loader view.
-    Bind<ILoaderView, NoLoaderView>();
+    // The asset loader's overlay: the HUD's loader view.
+    BindInstance<ILoaderView, LoaderView>(*GetInstance<LoaderView>());
     Bound<ILoaderView>();
     // The infrastructure module: localization, the localized views, the asset loader, the ad
     // services, the banner, the store controller and the call to action.

@@ -9,6 +9,7 @@
 #include "game/ui/popups/standin/StandInPopupAnswers.h"
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,16 @@ class IAPService;
 //                    CanvasUtil, MonstersFactory, MonstersService, MultiplierService, ObjectsFactory (under
 //                    the level root), RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
-//     canvas         scene bindings BallsCounterView, EnergyCounterView, GemsAnchorView,
-//                    GemsCounterView, KeysCounterView, INoAdsButtonView (HiddenNoAdsButtonView until
-//                    the HUD's NoAdsButtonView), PowerBarView; controllers BallsCounterController,
-//                    CanvasController (the tap zone), EnergyCounterController,
-//                    GemsCounterController, HealthBarController (multiple: one per monster
-//                    controller), KeysCounterController, NoAdsButtonController, PowerBarController;
-//                    LoadableSpriteViewsList
+//     canvas         scene bindings BallsCounterView, EnergyCounterView, FocusedTutorialView,
+//                    GemsAnchorView, GemsCounterView, KeysCounterView, LoaderView, MonstersButtonView,
+//                    NoAdsButtonView (and INoAdsButtonView over it for the store), PowerBarView,
+//                    RestartButtonView, SettingsButtonView; lists of ButtonsLayoutView and
+//                    SimpleButton (taken once); controllers BallsCounterController,
+//                    ButtonsFeedbackController, ButtonsLayoutController, CanvasController (the tap
+//                    zone), EnergyCounterController, GemsCounterController, HealthBarController
+//                    (multiple: one per monster controller), KeysCounterController,
+//                    MonstersButtonController, NoAdsButtonController, PowerBarController,
+//                    RestartButtonController, SettingsButtonController; LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
 //                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
 //                    LevelView, MainArenaView, the road strip (SplineStripRenderer),
@@ -71,7 +75,7 @@ class IAPService;
 //     features       the list of feature services; IVibrationManager (EmptyVibrationManager
 //                    until the vibration module binds the device's); DefaultCharacterController
 //                    (until the characters feature puts the characters on the hero); ILoaderView
-//                    (none until the HUD's loader view); InfraFeature: LocalizationService, the
+//                    (the HUD's LoaderView); InfraFeature: LocalizationService, the
 //                    lists of LocalizedTextView, LocalizedButtonView, LegacyLocalizedTextView,
 //                    IAssetsLoader (AssetsLoadController), IRewardedVideoService and
 //                    IInterstitialService (simulated in the editor and without ads), BannersController
@@ -93,6 +97,8 @@ public:
 
     // The service types in the order they were bound ("Game.RoadService", ...).
     const std::vector<std::string>& BindingOrder() const { return _bindingOrder; }
+    // The part of the binding order that BindCanvasControllers wrote (logged at initialisation).
+    std::vector<std::string> CanvasBindings() const;
     // The feature switches as written ("TournamentSettings.IsEnabled=false", ...), in order.
     const std::vector<std::string>& WrittenSwitches() const { return _writtenSwitches; }
     // The controller tree, for tests and tools that look at what runs.
@@ -103,6 +109,7 @@ public:
 protected:
     void OnStart() override;
     void InstallBindings() override;
+    void OnInitialized() override;
 
 private:
     static Engine::Routine LoadingCoroutine(Engine::Handle<GameContext> self);
@@ -150,6 +157,8 @@ private:
     std::vector<std::shared_ptr<Engine::GameObject>> _levelTemplates;
     std::vector<std::string> _bindingOrder;
     std::vector<std::string> _writtenSwitches;
+    // [first, last) of the canvas rows in _bindingOrder.
+    std::pair<size_t, size_t> _canvasBindings{0, 0};
     std::shared_ptr<StandInPopupAnswers> _standInPopupAnswers = std::make_shared<StandInPopupAnswers>();
 };
 REFLECT_TYPE(GameContext, Corvane::Essence::ContextBase);

@@ -107,29 +107,33 @@ TEST_F(UiTest, InlineSpritesAndColoursReachTheMesh) {
 
 } // namespace
 
-TEST_F(UiTest, AnUnchangedLabelKeepsItsLayoutAndAnyChangeLaysItOutAgain) {
-    auto& label = MakeLabel(*this, *canvas, "Gems 12", {400, 60});
-    UiMesh first;
-    label.Populate(first);
-    ASSERT_FALSE(first.Quads.empty());
-    UiMesh again;
-    label.Populate(again);
-    ASSERT_EQ(again.Quads.size(), first.Quads.size());
-    for (size_t i = 0; i < first.Quads.size(); ++i) {
-        EXPECT_EQ(again.Quads[i].Corners[0], first.Quads[i].Corners[0]) << i;
-        EXPECT_EQ(again.Quads[i].Texture, first.Quads[i].Texture) << i;
+TEST_F(UiTest, ALabelDrawnAgainUnchangedGivesItsLastLayoutAndAnyChangeLaysItOutAnew) {
+    auto& label = MakeLabel(*this, *canvas, "Level 3", {600, 100});
+    auto quadsOf = [&label] {
+        Engine::UiMesh mesh;
+        label.Populate(mesh);
+        return mesh.Quads;
+    };
+    const std::vector<Engine::UiQuad> first = quadsOf();
+    ASSERT_FALSE(first.empty());
+    const std::vector<Engine::UiQuad> again = quadsOf();
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(again[i].Corners[0], first[i].Corners[0]) << i;
+        EXPECT_EQ(again[i].Uvs[2], first[i].Uvs[2]) << i;
+        EXPECT_EQ(again[i].Texture, first[i].Texture) << i;
     }
-    // New text, colour or rectangle: a new layout.
-    label.SetText("Gems 123");
-    UiMesh longer;
-    label.Populate(longer);
-    EXPECT_EQ(longer.Quads.size(), first.Quads.size() + 1);
-    label.SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
-    UiMesh red;
-    label.Populate(red);
-    EXPECT_EQ(red.Quads.front().Tint, Color(1.0f, 0.0f, 0.0f, 1.0f));
-    label.GetRectTransform().SetSizeDelta({800, 60});
-    UiMesh wider;
-    label.Populate(wider);
-    EXPECT_NE(wider.Quads.front().Corners[0], red.Quads.front().Corners[0]);
+    label.SetText("Level 33");
+    EXPECT_GT(quadsOf().size(), first.size());
+    label.SetText("Level 3");
+    label.SetColor(Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(quadsOf().front().Tint, Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    // Aligned otherwise in its rectangle: the glyphs move.
+    label.SetColor(Engine::Color::White());
+    label.Alignment = Engine::TextAnchor::MiddleLeft;
+    EXPECT_NE(quadsOf().front().Corners[0], first.front().Corners[0]);
+    // A new rectangle: laid out anew too (the left edge moves as the centred rectangle widens).
+    const std::vector<Engine::UiQuad> left = quadsOf();
+    label.GetRectTransform().SetSizeDelta({900, 100});
+    EXPECT_NE(quadsOf().front().Corners[0], left.front().Corners[0]);
 }

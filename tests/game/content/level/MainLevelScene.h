@@ -17,6 +17,7 @@
 #include "game/shell/context/GameContext.h"
 #include "game/shell/data/LevelData.h"
 #include "game/shell/events/LevelEvents.h"
+#include "game/ui/hud/LoaderView.h"
 #include "game/shell/services/road/RoadService.h"
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/shell/settings/gameplay/ArenaSettings.h"
@@ -56,6 +57,9 @@ inline void WaitForTheFirstLevel(Game::GameContext& context) {
     for (int i = 0; i < 600 && !loaded; ++i) Engine::Runtime::Current().RunFrame();
     context.RootController().RemoveController(*probe, true);
     if (!loaded) throw std::runtime_error("the first level did not load");
+    // The loader veil of the level's loads fades out before anything looks at the picture.
+    auto* veil = context.GetGameObject().GetComponentInChildren<Game::LoaderView>(true);
+    for (int i = 0; i < 120 && veil && veil->GetGameObject().ActiveSelf(); ++i) Engine::Runtime::Current().RunFrame();
 }
 
 // Needs a running Engine::Runtime. The data folder is a fresh one under dataDir.

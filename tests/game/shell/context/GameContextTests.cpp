@@ -55,7 +55,13 @@
 #include "game/shell/services/loading/AssetsLoadController.h"
 #include "game/ui/counters/CounterControllers.h"
 #include "game/ui/healthbars/HealthBarController.h"
+#include "game/ui/hud/ButtonsFeedbackController.h"
+#include "game/ui/hud/ButtonsLayoutController.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/hud/LoaderView.h"
+#include "game/ui/hud/MonstersButtonController.h"
+#include "game/ui/hud/RestartButtonController.h"
+#include "game/ui/hud/SettingsButtonController.h"
 #include "game/ui/kit/LocalizedTextViews.h"
 #include "game/ui/localization/LocalizationService.h"
 #include "game/ui/hud/PowerBarController.h"
@@ -176,7 +182,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 139);
+    ASSERT_EQ(order.size(), settingsCount + 151);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -186,10 +192,16 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
                          "Game.ObjectsFactory", "Game.RoadService",
                          "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.BallsCounterView",
-                         "Game.EnergyCounterView", "Game.GemsAnchorView", "Game.GemsCounterView",
-                         "Game.KeysCounterView", "Game.INoAdsButtonView", "Game.PowerBarView", "Game.BallsCounterController", "Game.CanvasController",
+                         "Game.EnergyCounterView", "Game.FocusedTutorialView", "Game.GemsAnchorView", "Game.GemsCounterView",
+                         "Game.KeysCounterView", "Game.LoaderView", "Game.MonstersButtonView", "Game.NoAdsButtonView",
+                         "Game.PowerBarView", "Game.RestartButtonView", "Game.SettingsButtonView",
+                         Engine::TypeOf<std::vector<ButtonsLayoutView*>>().FullName(),
+                         Engine::TypeOf<std::vector<SimpleButton*>>().FullName(), "Game.BallsCounterController",
+                         "Game.ButtonsFeedbackController", "Game.ButtonsLayoutController", "Game.CanvasController",
                          "Game.EnergyCounterController", "Game.GemsCounterController", "Game.HealthBarController",
-                         "Game.KeysCounterController", "Game.NoAdsButtonController", "Game.PowerBarController", "Game.LoadableSpriteViewsList",
+                         "Game.KeysCounterController", "Game.MonstersButtonController", "Game.NoAdsButtonController",
+                         "Game.PowerBarController", "Game.RestartButtonController", "Game.SettingsButtonController",
+                         "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
                          "Engine.ImpulseSource", "Game.CityView",
                          "Game.FinishTrackView", "Game.HeroView", "Game.LevelView", "Game.MainArenaView",
@@ -240,6 +252,14 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.IAPController", "Game.CtaButtonController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
+    // The canvas rows are logged on their own, in the same order.
+    const std::vector<std::string> canvas = context.CanvasBindings();
+    ASSERT_EQ(canvas.size(), 28u);
+    EXPECT_EQ(canvas.front(), "Game.BallsCounterView");
+    EXPECT_EQ(canvas.back(), "Game.LoadableSpriteViewsList");
+    std::string line = "[GameContext] Canvas bindings:";
+    for (const std::string& type : canvas) line += " " + type;
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, line));
 }
 
 TEST_F(GameContextTest, TheMonstersFactoryPutsTheSquadUnderTheLevelView) {
@@ -283,13 +303,18 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
     // that use them; the popups are created by the manager.
     const auto controllers = context.Container().GetBindingsOfBase<Corvane::Essence::Controller>();
     const std::vector<const Engine::Type*> expected{&Engine::TypeOf<BallsCounterController>(),
+                                                    &Engine::TypeOf<ButtonsFeedbackController>(),
+                                                    &Engine::TypeOf<ButtonsLayoutController>(),
                                                     &Engine::TypeOf<CanvasController>(),
                                                     &Engine::TypeOf<EnergyCounterController>(),
                                                     &Engine::TypeOf<GemsCounterController>(),
                                                     &Engine::TypeOf<HealthBarController>(),
                                                     &Engine::TypeOf<KeysCounterController>(),
+                                                    &Engine::TypeOf<MonstersButtonController>(),
                                                     &Engine::TypeOf<NoAdsButtonController>(),
                                                     &Engine::TypeOf<PowerBarController>(),
+                                                    &Engine::TypeOf<RestartButtonController>(),
+                                                    &Engine::TypeOf<SettingsButtonController>(),
                                                     &Engine::TypeOf<ArenasRootController>(),
                                                     &Engine::TypeOf<BattleController>(),
                                                     &Engine::TypeOf<BossController>(),
@@ -393,6 +418,8 @@ TEST_F(GameContextTest, TheInfrastructureModuleBindsTheTextsOfTheShippedTable) {
     EXPECT_NE(context.GetInstance<std::vector<LocalizedButtonView*>>(), nullptr);
     EXPECT_NE(context.GetInstance<std::vector<LegacyLocalizedTextView*>>(), nullptr);
     EXPECT_NE(context.GetInstance<IAssetsLoader>(), nullptr);
+    // The asset loader's overlay is the HUD's loader view.
+    EXPECT_EQ(context.GetInstance<ILoaderView>().get(), static_cast<ILoaderView*>(context.GetInstance<LoaderView>().get()));
     EXPECT_FALSE(log.Contains(Engine::LogType::Error, "Localization"));
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/hud/HudContent.h"
+#include "game/content/hud/CountersContent.h"
 #include "game/content/views/CanvasView.h"
 #include "game/shell/events/BattleEvents.h"
 #include "game/shell/events/LevelEvents.h"
@@ -39,7 +39,7 @@ class HealthBarTest : public ::testing::Test {
 protected:
     HealthBarTest() {
         Engine::Screen::SetSize(540, 960);
-        Content::HudContent::RegisterAssets();
+        Content::CountersContent::RegisterAssets();
         Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
         cameraObject->GetTransform().SetPosition(Engine::Vector3(0.0f, 3.0f, -10.0f));
         camera = cameraObject->AddComponent<Engine::Camera>();
@@ -48,9 +48,14 @@ protected:
         canvasView = canvasObject->AddComponent<CanvasView>();
         canvasView->_canvas = Engine::Handle<Engine::Canvas>(canvas);
         canvasView->_rectTransform = Engine::Handle<Engine::RectTransform>(&canvas->GetRectTransform());
-        Content::HudContent::Build(*canvasView, canvasObject->GetTransform());
+        // The layer the bars are drawn on, as the HUD lays it over the canvas.
+        Engine::GameObject* layer = Engine::GameObject::Create("HealthBars", &canvasObject->GetTransform());
+        Engine::RectTransform& layerRect = Engine::RectTransform::Of(*layer);
+        layerRect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
+        layerRect.SetSizeDelta(Engine::Vector2(0.0f));
+        canvasView->_healthBarsLayer = Engine::Handle<Engine::RectTransform>(&layerRect);
         canvasUtil = std::make_shared<CanvasUtil>(*canvasView, *camera);
-        settings->Prefab = TemplateRef(Content::HudContent::HealthBarTemplate);
+        settings->Prefab = TemplateRef(Content::CountersContent::HealthBarTemplate);
         settings->LerpSpeed = 0.5f;
         settings->ShowTime = 0.1f;
         settings->OffsetY = 0.5f;

@@ -1,0 +1,176 @@
+#include "game/devtools/uiscript/UiScriptRunner.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/routines/Waits.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace Game {
+
+using UiScript::Command;
+
+std::vector<Engine::Option> UiScriptRunner::CommandLineOptions() {
+    return {{Option, Engine::OptionParsers::Text("FILE"),
+             "play a UI test script: wait for popups and objects, tap, type, take screenshots, quit "
+             "(one command a line; a malformed line is refused with the file and the line)"}};
+}
+
+UiScriptRunner& UiScriptRunner::Play(UiScript::Script script) {
+    Engine::GameObject* object = Engine::GameObject::Create("UiScriptRunner");
+    Engine::Object::DontDestroyOnLoad(object);
+    auto* runner = object->AddComponent<UiScriptRunner>();
+    runner->_script = std::move(script);
+    Engine::Log::Info("[UiScript] " + runner->_script.File + ": " + std::to_string(runner->_script.Commands.size()) + " commands");
+    return *runner;
+}
+
+Engine::GameObject* UiScriptRunner::FindShown(const std::string& name) {
+    if (Engine::GameObject* object = Engine::GameObject::Find(name)) return object;
+    return Engine::GameObject::Find(name + "Popup");
+}
+
+std::optional<Engine::Vector2> UiScriptRunner::ScreenCentre(const Engine::GameObject& object) {
+    const Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
+    const Engine::Canvas* canvas = object.GetComponentInParent<Engine::Canvas>(true);
+    if (!rect || !canvas) return std::nullopt;
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    return Engine::RectTransform::WorldToScreenPoint(canvas->EventCamera(), centre);
+}
+
+std::string UiScriptRunner::Where(int line) const { return _script.File + ":" + std::to_string(line); }
+
+void UiScriptRunner::Start() { StartCoroutine(Run(this)); }
+
+void UiScriptRunner::Fail(const Command& command, const std::string& what) {
+    Engine::Log::Error("[UiScript] " + Where(command.Line) + ": " + what);
+    _isDone = true;
+    Engine::Application::Quit();
+}
+
+void UiScriptRunner::Update() {
+    // The standing `when` rules: one tap per showing of the popup, once the pointer is free.
+    for (Rule& rule : _rules) {
+        Engine::GameObject* popup = FindShown(rule.Popup);
+        if (!popup) {
+            rule.Tapped = false;
+            continue;
+        }
+        if (rule.Tapped || _isTapping) continue;
+        Engine::GameObject* object = Engine::GameObject::Find(rule.Object);
+        if (!object) continue; // the popup may still be on its way in
+        if (auto point = ScreenCentre(*object)) {
+            rule.Tapped = true;
+            Engine::Log::Info("[UiScript] " + Where(rule.Line) + ": " + rule.Popup + " shown, tap " + rule.Object);
+            StartCoroutine(Tap(*point));
+        }
+    }
+}
+
+Engine::Routine UiScriptRunner::Tap(Engine::Vector2 point) {
+    _isTapping = true;
+    auto& input = Engine::InputSystem::Current();
+    input.QueueMouseButton(0, true, point);
+    Engine::NextFrame down;
+    co_await down;
+    input.QueueMouseButton(0, false, point);
+    Engine::NextFrame up;
+    co_await up;
+    _isTapping = false;
+}
+
+Engine::Routine UiScriptRunner::Screenshot(std::string path) {
+    std::error_code error;
+    // A file left by an earlier run would read as a success.
+    std::filesystem::remove(path, error);
+    Engine::RenderSystem* render = Engine::RenderSystem::TryCurrent();
+    if (!render || render->Null()) {
+        Engine::Log::Warning("[UiScript] screenshot " + path + ": the renderer draws no picture (headless)");
+        co_return;
+    }
+    render->CaptureScreenshot(path);
+    Engine::WaitForEndOfFrame drawn;
+    co_await drawn;
+    if (std::filesystem::exists(path, error) && std::filesystem::file_size(path, error) > 0 && !error) {
+        Engine::Log::Info("[UiScript] " + path + " saved.");
+    } else {
+        Engine::Log::Error("[UiScript] screenshot " + path + " was not written");
+    }
+}
+
+Engine::Routine UiScriptRunner::Run(UiScriptRunner* self) {
+    // The canvases lay themselves out in the frame's UI steps: elements have their places from
+    // the next frame on.
+    Engine::NextFrame laidOut;
+    co_await laidOut;
+    for (const Command& command : self->_script.Commands) {
+        switch (command.Type) {
+        case Command::Kind::Wait: {
+            const double until = Engine::Time::UnscaledTimeAsDouble() + command.Seconds;
+            Engine::WaitUntil shown([&] { return FindShown(command.Target) || Engine::Time::UnscaledTimeAsDouble() >= until; });
+            co_await shown;
+            if (!FindShown(command.Target)) {
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", command.Seconds);
+                self->Fail(command, "wait " + command.Target + ": not shown within " + seconds + " s");
+                co_return;
+            }
+            Engine::Log::Info("[UiScript] " + self->Where(command.Line) + ": " + command.Target + " shown");
+            break;
+        }
+        case Command::Kind::Tap: {
+            Engine::WaitWhile busy([self] { return self->_isTapping; });
+            co_await busy;
+            Engine::GameObject* object = FindShown(command.Target);
+            if (!object) {
+                self->Fail(command, "tap " + command.Target + ": no such object on the screen");
+                co_return;
+            }
+            const std::optional<Engine::Vector2> point = ScreenCentre(*object);
+            if (!point) {
+                self->Fail(command, "tap " + command.Target + ": not an element of a canvas");
+                co_return;
+            }
+            char at[64];
+            std::snprintf(at, sizeof at, " at %.0f %.0f", point->x, point->y);
+            Engine::Log::Info("[UiScript] " + self->Where(command.Line) + ": tap " + command.Target + at);
+            Engine::Routine tap = self->Tap(*point);
+            co_await std::move(tap);
+            break;
+        }
+        case Command::Kind::Type: {
+            Engine::InputSystem::Current().QueueText(command.Target);
+            Engine::Log::Info("[UiScript] " + self->Where(command.Line) + ": type " + command.Target);
+            Engine::NextFrame typed;
+            co_await typed;
+            break;
+        }
+        case Command::Kind::When:
+            self->_rules.push_back({command.Target, command.Object, command.Line, false});
+            break;
+        case Command::Kind::Screenshot: {
+            Engine::Routine shot = self->Screenshot(command.Target);
+            co_await std::move(shot);
+            break;
+        }
+        case Command::Kind::Quit:
+            Engine::Log::Info("[UiScript] " + self->Where(command.Line) + ": quit");
+            self->_isDone = true;
+            Engine::Application::Quit();
+            co_return;
+        }
+    }
+    Engine::Log::Info("[UiScript] " + self->_script.File + ": done");
+    self->_isDone = true;
+}
+
+} // namespace Game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/app/OptionTable.h"
+#include "engine/math/Vector.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/devtools/uiscript/UiScript.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Game {
+
+// Plays a UI test script (UiScript.h) in the running game, in the window or headless: taps go
+// through the engine's input as a pointer down and up at the element's centre on the screen, so
+// they reach what the canvas's hit-testing finds there. Every step is logged ("[UiScript] ...");
+// a wait that times out or an object that is not on the screen is an error, and the run quits
+// (the error gives the executable its failing status). The runner survives scene changes.
+class UiScriptRunner : public Engine::Behaviour<UiScriptRunner> {
+public:
+    static constexpr const char* Option = "--ui-script";
+    static std::vector<Engine::Option> CommandLineOptions();
+
+    UiScriptRunner() = default;
+    UiScriptRunner(const UiScriptRunner&) = delete;
+
+    // A runner object, kept across scene changes, playing the script from its first frame.
+    static UiScriptRunner& Play(UiScript::Script script);
+
+    // The active object of that name, or the view of the popup of that name ("<Name>Popup").
+    static Engine::GameObject* FindShown(const std::string& name);
+    // The centre of the element's rectangle in screen pixels; none for an object off any canvas.
+    static std::optional<Engine::Vector2> ScreenCentre(const Engine::GameObject& object);
+
+    bool IsDone() const { return _isDone; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Rule {
+        std::string Popup;
+        std::string Object;
+        int Line = 0;
+        bool Tapped = false; // for the popup's current showing
+    };
+
+    static Engine::Routine Run(UiScriptRunner* self);
+    Engine::Routine Tap(Engine::Vector2 point);
+    Engine::Routine Screenshot(std::string path);
+    void Fail(const UiScript::Command& command, const std::string& what);
+    std::string Where(int line) const;
+
+    UiScript::Script _script;
+    std::vector<Rule> _rules;
+    bool _isTapping = false;
+    bool _isDone = false;
+};
+
+} // namespace Game

@@ -1,0 +1,275 @@
+// The whole game headless: the HUD's buttons by build mode and level, tapped through the engine's
+// input at their centres on the screen, so the hit-testing of the canvas layers is part of it.
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/popups/IPopupsManager.h"
+#include "game/content/hud/HudContent.h"
+#include "game/content/main/MainScene.h"
+#include "game/content/views/CanvasView.h"
+#include "game/shell/context/GameContext.h"
+#include "game/shell/events/GameEvents.h"
+#include "game/shell/events/LevelEvents.h"
+#include "game/shell/events/MonsterEvents.h"
+#include "game/shell/services/monsters/MonstersService.h"
+#include "game/shell/startup/App.h"
+#include "game/shell/state/GameModel.h"
+#include "game/ui/hud/HudButtonView.h"
+#include "game/ui/hud/LoaderView.h"
+#include "game/ui/hud/MonstersButtonView.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <tuple>
+
+using namespace Game;
+using namespace Game::Events;
+
+namespace {
+
+class EventCounter : public Corvane::Essence::Controller {
+public:
+    EventCounter() {
+        AddListener(GameEvents::Click, Corvane::Signals::Callback<>([this] { ++Clicks; }));
+        AddListener(GameEvents::SettingsClicked, Corvane::Signals::Callback<>([this] { ++SettingsClicks; }));
+        AddListener(LevelEvents::Restart, Corvane::Signals::Callback<>([this] { ++Restarts; }));
+    }
+    int Clicks = 0;
+    int SettingsClicks = 0;
+    int Restarts = 0;
+};
+
+class HudInMainTest : public ::testing::Test {
+protected:
+    void Start(std::optional<App::Mode> mode) {
+        App::ResetForTests();
+        if (mode) App::SetMode(*mode);
+        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("critterhold_hud_main_" + std::to_string(::getpid()) + "_" + std::to_string(std::hash<std::string>{}(info->name())));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Engine::PlayerPrefs::SetDataDirectory(dataDir);
+        Engine::Screen::SetSize(540, 960);
+        runtime.SetFrameDelta(1.0 / 60.0);
+        MainScene::Build(Engine::SceneManager::GetActiveScene());
+        context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
+        Engine::UiSystem::Current().SetInputSource(nullptr);
+        ASSERT_TRUE(RunUntilLogged("[Level] Loaded", 900));
+        counter = std::make_shared<EventCounter>();
+        context->RootController().AddController(counter);
+        Settle();
+    }
+    void TearDown() override {
+        App::ResetForTests();
+        std::filesystem::remove_all(dataDir);
+    }
+    bool RunUntilLogged(const std::string& line, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (log.Contains(Engine::LogType::Info, line)) return true;
+            runtime.RunFrame();
+        }
+        return log.Contains(Engine::LogType::Info, line);
+    }
+    // Long enough for every show and hide tween.
+    void Settle() { runtime.RunFrames(30); }
+    // A pointer down and up at the centre of an element on the screen (the canvas is an overlay:
+    // its world space is screen pixels).
+    void TapAt(Engine::Vector2 point) {
+        auto& input = Engine::InputSystem::Current();
+        input.QueueMouseButton(0, true, point);
+        runtime.RunFrame();
+        input.QueueMouseButton(0, false, point);
+        runtime.RunFrame();
+    }
+    static Engine::Vector2 CentreOf(const HudButtonView& view) {
+        Engine::Vector3 corners[4];
+        Engine::RectTransform::Of(view.Button()->GetGameObject()).GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    template <class T>
+    T& View() {
+        return *context->GetInstance<T>();
+    }
+    static bool Shown(const Engine::Component& view) { return view.GetGameObject().ActiveInHierarchy(); }
+    void Dispatch(const Corvane::Essence::CorvaneEvent<>& event) { context->RootController().ProcessEvent(event); }
+    // The level number the player sees is this + 1; the buttons read it at the next restart.
+    void PlayLevel(int levelNumber) {
+        auto model = context->GetInstance<GameModel>();
+        while (model->LevelNumber() < levelNumber) model->IncreaseLevelNumber();
+        Dispatch(LevelEvents::Restart);
+        Settle();
+    }
+    void TapCanvas() {
+        TapAt({270.0f, 300.0f});
+        Settle();
+    }
+
+    std::filesystem::path dataDir;
+    Engine::Runtime runtime;
+    Engine::LogCapture log;
+    GameContext* context = nullptr;
+    std::shared_ptr<EventCounter> counter;
+};
+
+TEST_F(HudInMainTest, ALoadedLevelShowsTheSettingsButtonOverTheTapZoneAndATapOnItIsAClickNotAStart) {
+    Start(std::nullopt);
+    EXPECT_EQ(App::CurrentMode(), App::Mode::Production);
+    auto& settings = View<SettingsButtonView>();
+    EXPECT_TRUE(Shown(settings));
+    EXPECT_FALSE(Shown(View<MonstersButtonView>())); // the first level: not yet
+    EXPECT_FALSE(Shown(View<RestartButtonView>()));
+    EXPECT_FALSE(Shown(View<NoAdsButtonView>()));
+    EXPECT_FALSE(Shown(View<LoaderView>()));
+    EXPECT_TRUE(context->GetInstance<CanvasView>()->IsButtonShown());
+
+    TapAt(CentreOf(settings));
+    EXPECT_EQ(counter->Clicks, 1);
+    EXPECT_EQ(counter->SettingsClicks, 0); // release builds open the popup instead
+    EXPECT_FALSE(log.Contains(Engine::LogType::Info, "[Level] Started"));
+    // The click opens "Settings".
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "\"Settings\""));
+    EXPECT_FALSE(context->GetInstance<Corvane::Popups::IPopupsManager>()->IsEmpty());
+    context->GetInstance<Corvane::Popups::IPopupsManager>()->Clear();
+
+    TapCanvas();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[Level] Started"));
+    EXPECT_FALSE(Shown(settings));
+    EXPECT_FALSE(Shown(View<RestartButtonView>())); // never in a production build
+    EXPECT_EQ(counter->Clicks, 1);                  // the tap zone is no kit button
+}
+
+// (mode, level number, interface on)
+class HudButtonsByModeAndLevel : public HudInMainTest,
+                                 public ::testing::WithParamInterface<std::tuple<App::Mode, int, bool>> {};
+
+TEST_P(HudButtonsByModeAndLevel, ShowTheButtonsTheBuildAndTheLevelAllow) {
+    const auto [mode, level, ui] = GetParam();
+    Start(mode);
+    auto model = context->GetInstance<GameModel>();
+    model->IsEnabledUI = ui;
+    PlayLevel(level);
+    const bool dev = mode == App::Mode::Development || mode == App::Mode::DevelopmentNoAds;
+
+    // Before the run: settings always, monsters from the third level with the interface on.
+    EXPECT_TRUE(Shown(View<SettingsButtonView>()));
+    EXPECT_EQ(Shown(View<MonstersButtonView>()), ui && level >= 2);
+    EXPECT_FALSE(Shown(View<RestartButtonView>()));
+    TapAt(CentreOf(View<SettingsButtonView>()));
+    EXPECT_EQ(counter->SettingsClicks, dev ? 1 : 0);
+
+    TapCanvas();
+    ASSERT_TRUE(log.Contains(Engine::LogType::Info, "[Level] Started"));
+    EXPECT_FALSE(Shown(View<SettingsButtonView>()));
+    EXPECT_FALSE(Shown(View<MonstersButtonView>()));
+    auto& restart = View<RestartButtonView>();
+    ASSERT_EQ(Shown(restart), dev);
+    if (!dev) return;
+    // With the interface off it is there, invisible, and still restarts the level.
+    auto* group = restart.GetComponent<Engine::CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->GetAlpha(), ui ? 1.0f : 0.0f);
+    const int restarts = counter->Restarts;
+    TapAt(CentreOf(restart));
+    EXPECT_EQ(counter->Restarts, restarts + 1);
+    Settle();
+    EXPECT_FALSE(Shown(restart));
+    EXPECT_TRUE(context->GetInstance<CanvasView>()->IsButtonShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, HudButtonsByModeAndLevel,
+                         ::testing::Values(std::make_tuple(App::Mode::Production, 0, true),
+                                           std::make_tuple(App::Mode::Production, 2, true),
+                                           std::make_tuple(App::Mode::Production, 2, false),
+                                           std::make_tuple(App::Mode::PreProduction, 3, true),
+                                           std::make_tuple(App::Mode::Development, 1, true),
+                                           std::make_tuple(App::Mode::Development, 2, false),
+                                           std::make_tuple(App::Mode::DevelopmentNoAds, 5, true)));
+
+TEST_F(HudInMainTest, TheMonstersBadgeCountsMonstersWaitingToBeBoughtAndGoesWithTheLastOne) {
+    Start(std::nullopt);
+    PlayLevel(2);
+    auto& view = View<MonstersButtonView>();
+    ASSERT_TRUE(Shown(view));
+    EXPECT_FALSE(view._indicator->ActiveSelf());
+    auto monsters = context->GetInstance<MonstersService>();
+    MonsterType waiting = MonsterType::Unknown;
+    for (MonsterType type : monsters->GetUnlockQueue())
+        if (!monsters->IsMonsterOwned(type)) {
+            waiting = type;
+            break;
+        }
+    ASSERT_NE(waiting, MonsterType::Unknown);
+    monsters->SetMonsterState(waiting, MonsterProgressState::Unlocked);
+    Dispatch(MonsterEvents::Unlocked);
+    EXPECT_TRUE(view._indicator->ActiveSelf());
+    EXPECT_EQ(view._indicatorText->Text(), std::to_string(monsters->GetUnlockedMonstersCount()));
+    monsters->SetMonsterState(waiting, MonsterProgressState::Owned);
+    Dispatch(MonsterEvents::Unlocked);
+    EXPECT_FALSE(view._indicator->ActiveSelf());
+    // A tap opens the monsters popup (registered with the monster popups).
+    TapAt(CentreOf(view));
+    EXPECT_EQ(counter->Clicks, 1);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "\"Monsters\""));
+    EXPECT_FALSE(log.Contains(Engine::LogType::Info, "[Level] Started"));
+}
+
+TEST_F(HudInMainTest, TheLayersStackHudBarsPopupsAndLoadersAboveTheTapZone) {
+    Start(std::nullopt);
+    auto canvas = context->GetInstance<CanvasView>();
+    Engine::Transform& root = canvas->GetTransform();
+    auto index = [&](const char* name) {
+        for (int i = 0; i < root.ChildCount(); ++i)
+            if (root.GetChild(i)->GetGameObject().Name() == name) return i;
+        return -1;
+    };
+    EXPECT_EQ(index("TapZone"), 0);
+    EXPECT_EQ(index(HudContent::HudLayerName), 1);
+    EXPECT_EQ(index(HudContent::HealthBarsLayerName), 2);
+    EXPECT_EQ(index(HudContent::PopupsLayerName), root.ChildCount() - 2);
+    EXPECT_EQ(index(HudContent::LoaderLayerName), root.ChildCount() - 1);
+    EXPECT_EQ(&canvas->HealthBarsLayer()->GetTransform(), root.GetChild(2));
+    // The loader veil takes the taps meant for what lies under it.
+    View<LoaderView>().PlayShowAnimation();
+    Settle();
+    TapAt(CentreOf(View<SettingsButtonView>()));
+    TapCanvas();
+    EXPECT_EQ(counter->Clicks, 0);
+    EXPECT_FALSE(log.Contains(Engine::LogType::Info, "[Level] Started"));
+    View<LoaderView>().PlayHideAnimation();
+    Settle();
+    EXPECT_FALSE(Shown(View<LoaderView>()));
+    TapCanvas();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[Level] Started"));
+}
+
+TEST_F(HudInMainTest, EveryHudLabelHasItsTextFromTheTable) {
+    Start(std::nullopt);
+    // The shipped table's English (upper-cased by the text views).
+    auto caption = [&](const HudButtonView& view) {
+        const Engine::Label* label = nullptr;
+        view.GetGameObject().ForEachComponentInChildren<Engine::Label>(true, [&](Engine::Label& l) {
+            if (!label && l.GetGameObject().Name() != "Count") label = &l;
+        });
+        return label ? label->Text() : std::string();
+    };
+    EXPECT_EQ(caption(View<SettingsButtonView>()), "SETTINGS");
+    EXPECT_EQ(caption(View<MonstersButtonView>()), "MONSTERS");
+    EXPECT_EQ(caption(View<RestartButtonView>()), "RESTART");
+}
+
+} // namespace
