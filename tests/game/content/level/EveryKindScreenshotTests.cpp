@@ -11,6 +11,7 @@
 #include "game/content/views/CameraView.h"
 #include "game/run/gates/GunGateView.h"
 #include "game/run/obstacles/ObstacleKinds.h"
+#include "game/ui/hud/LoaderView.h"
 #include "game/shell/services/road/RoadService.h"
 #include "tests/game/content/level/MainLevelScene.h"
 #include "tests/game/content/level/RunningGame.h"
@@ -56,6 +57,9 @@ protected:
         Engine::RenderSystem::Current().SetBackend(backend);
         context = &Start([](LevelsSettings& levels) { levels.RegularLevels.at(0) = MainLevelScene::ReadLevel("EveryKind"); });
         camera = context->GetGameObject().GetComponentInChildren<CameraView>(true)->Camera();
+        // The loader veil of the level's load fades out before the picture is read.
+        auto* veil = context->GetGameObject().GetComponentInChildren<Game::LoaderView>(true);
+        for (int i = 0; i < 120 && veil && veil->GetGameObject().ActiveSelf(); ++i) runtime.RunFrame();
         runtime.RunFrames(3);
         ASSERT_TRUE(backend->ReadPixels(pixels, width, height));
         // To look at the picture: CRITTERHOLD_EVERY_KIND_SHOT=/tmp/every-kind.png
