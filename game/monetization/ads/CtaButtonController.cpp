@@ -11,6 +11,10 @@ using Events::GameEvents;
 CtaButtonController::CtaButtonController(ICtaButton& view, const RewardedVideoTrigger& trigger,
                                          std::shared_ptr<IRewardedVideoService> rewardedVideoService)
     : _view(&view), _rewardedVideoService(std::move(rewardedVideoService)), _trigger(trigger) {
+    if (auto* object = dynamic_cast<Engine::Object*>(&view)) {
+        _viewObject = Engine::Handle<Engine::Object>(object);
+        _viewIsObject = true;
+    }
     view.Clicked().AddListener(this, &CtaButtonController::OnClicked);
     view.Showed().AddListener(this, &CtaButtonController::OnShowed);
     _subscribed = true;
@@ -26,15 +30,24 @@ void CtaButtonController::OnDispose() {
     Unsubscribe();
 }
 
+ICtaButton* CtaButtonController::View() const {
+    if (_viewIsObject && !_viewObject.Get()) return nullptr;
+    return _view;
+}
+
 void CtaButtonController::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
-    _view->Clicked().RemoveListener(this, &CtaButtonController::OnClicked);
-    _view->Showed().RemoveListener(this, &CtaButtonController::OnShowed);
+    ICtaButton* view = View();
+    if (!view) return;
+    view->Clicked().RemoveListener(this, &CtaButtonController::OnClicked);
+    view->Showed().RemoveListener(this, &CtaButtonController::OnShowed);
 }
 
 void CtaButtonController::OnClicked() {
-    if (!_view->IsAdsEnabled()) {
+    ICtaButton* view = View();
+    if (!view) return;
+    if (!view->IsAdsEnabled()) {
         Success.Invoke();
         return;
     }
@@ -45,7 +58,8 @@ void CtaButtonController::OnClicked() {
 
 void CtaButtonController::OnShowed() {
     NextFrameCall([this] {
-        if (_subscribed && _view->IsAdsEnabled()) DispatchEvent(GameEvents::RewardedButtonShowed, std::string(ToString(_trigger)));
+        ICtaButton* view = View();
+        if (_subscribed && view && view->IsAdsEnabled()) DispatchEvent(GameEvents::RewardedButtonShowed, std::string(ToString(_trigger)));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Object.h"
 #include "framework/context/Controller.h"
 #include "framework/events/Signal.h"
 #include "game/monetization/ads/IRewardedVideoService.h"
@@ -26,6 +27,8 @@ public:
     void SetTrigger(RewardedVideoTrigger trigger) { _trigger = trigger; }
     RewardedVideoTrigger Trigger() const { return _trigger; }
     void InvokeSuccess() { Success.Invoke(); }
+    // What a click on the button does (the headless popup answers click through it too).
+    void OnClicked();
 
     Corvane::Signals::Signal<> Success;
 
@@ -33,11 +36,16 @@ protected:
     void OnDispose() override;
 
 private:
-    void OnClicked();
     void OnShowed();
     void Unsubscribe();
 
+    // The button, while it lives: a button that is a scene object may be destroyed before this
+    // controller is disposed (a scene unloading), and is then left alone.
+    ICtaButton* View() const;
+
     ICtaButton* _view;
+    Engine::Handle<Engine::Object> _viewObject;
+    bool _viewIsObject = false;
     std::shared_ptr<IRewardedVideoService> _rewardedVideoService;
     RewardedVideoTrigger _trigger;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

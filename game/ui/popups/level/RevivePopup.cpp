@@ -2,10 +2,10 @@
 
 #include "engine/routines/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "game/monetization/ads/CtaButtonController.h"
 #include "game/shell/events/LevelEvents.h"
 #include "game/ui/kit/CtaButton.h"
 #include "game/ui/kit/TextButton.h"
-#include "game/ui/popups/level/PopupCtaController.h"
 
 #include <utility>
 
@@ -71,7 +71,7 @@ void RevivePopupController::OnInitialized() {
         LogError("The revive popup has no revive button.");
         return;
     }
-    _ctaButtonController = std::make_shared<PopupCtaController>(*button, RewardedVideoTrigger::ReviveOnTrack, _rewardedVideoService);
+    _ctaButtonController = std::make_shared<CtaButtonController>(*button, RewardedVideoTrigger::ReviveOnTrack, _rewardedVideoService);
     AddController(_ctaButtonController);
     _ctaButtonController->Success.AddListener(this, &RevivePopupController::OnRevive);
 }

@@ -17,7 +17,7 @@
 namespace Game {
 
 class CtaButton;
-class PopupCtaController;
+class CtaButtonController;
 class TextButton;
 
 // The revive offer's panel: the video button (usable while the show animation runs) and the
@@ -65,7 +65,7 @@ public:
                           std::shared_ptr<IRewardedVideoService> rewardedVideoService, std::shared_ptr<StandInPopupAnswers> answers);
     ~RevivePopupController() override;
 
-    PopupCtaController* CtaController() const { return _ctaButtonController.get(); }
+    CtaButtonController* CtaController() const { return _ctaButtonController.get(); }
 
 protected:
     void OnInitialized() override;
@@ -82,7 +82,7 @@ private:
     std::shared_ptr<GameModel> _model;
     std::shared_ptr<IRewardedVideoService> _rewardedVideoService;
     std::shared_ptr<StandInPopupAnswers> _answers;
-    std::shared_ptr<PopupCtaController> _ctaButtonController;
+    std::shared_ptr<CtaButtonController> _ctaButtonController;
 };
 REFLECT_TYPE(RevivePopupController, Corvane::Popups::BasePopupController<>);
 

@@ -4,13 +4,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "framework/animation/Tweener.h"
+#include "game/monetization/ads/CtaButtonController.h"
 #include "game/shell/data/EconomyEnums.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/state/GemsChangeData.h"
 #include "game/ui/kit/CtaButton.h"
 #include "game/ui/kit/RewardsButtons.h"
-#include "game/ui/popups/level/PopupCtaController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +62,7 @@ void WinPopupController::OnInitialized() {
         LogError("The win popup has no multiplied claim button.");
         return;
     }
-    _ctaButtonController = std::make_shared<PopupCtaController>(*button, RewardedVideoTrigger::CoinsDoubled, _rewardedVideoService);
+    _ctaButtonController = std::make_shared<CtaButtonController>(*button, RewardedVideoTrigger::CoinsDoubled, _rewardedVideoService);
     AddController(_ctaButtonController);
     _ctaButtonController->Success.AddListener(this, &WinPopupController::OnCtaSuccess);
 }

@@ -18,7 +18,7 @@
 
 namespace Game {
 
-class PopupCtaController;
+class CtaButtonController;
 
 // "Win": counts up the level's gems, offers the multiplied claim (for a video once ads are on,
 // with the swinging gauge from a given level on) and the plain claim, pays the gems and asks
@@ -39,7 +39,7 @@ public:
     float Multiplier() const { return _multiplier; }
     int64_t MultipliedRewards() const;
     bool IsGaugeActive() const { return _isGaugeActive; }
-    PopupCtaController* CtaController() const { return _ctaButtonController.get(); }
+    CtaButtonController* CtaController() const { return _ctaButtonController.get(); }
 
     // What the views' signals do.
     void OnCtaPressed();
@@ -68,7 +68,7 @@ private:
     std::shared_ptr<LocalizationService> _localizationService;
     std::shared_ptr<IRewardedVideoService> _rewardedVideoService;
     std::shared_ptr<StandInPopupAnswers> _answers;
-    std::shared_ptr<PopupCtaController> _ctaButtonController;
+    std::shared_ptr<CtaButtonController> _ctaButtonController;
     bool _isGaugeActive = false;
     bool _isClaiming = false;
     float _multiplier = 0.0f;
