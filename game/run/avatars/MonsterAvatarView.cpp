@@ -59,15 +59,10 @@ Engine::Routine MonsterAvatarView::FeedbackTweenCoroutine(std::function<void()> 
     if (callback) callback();
 }
 
-void MonsterAvatarView::PlayShowAnimation() { GetGameObject().SetActive(true); }
-
-void MonsterAvatarView::PlayHideAnimation() { GetGameObject().SetActive(false); }
-
-void MonsterAvatarView::HideImmediately() { GetGameObject().SetActive(false); }
-
 bool MonsterAvatarView::IsShown() const { return GetGameObject().ActiveSelf(); }
 
 void MonsterAvatarView::OnCloned(const Engine::CloneMap& map) {
+    HidableObject::OnCloned(map);
     _avatar = map.Remap(_avatar);
     _healthBar = map.Remap(_healthBar);
 }

@@ -6,16 +6,17 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "game/ui/kit/HidableObject.h"
 
 #include <functional>
 #include <memory>
 
 namespace Game {
 
-// One squad avatar on the HUD: the monster's picture and its health bar. A plain canvas view: it
-// shows and hides at once, and its shake is a short scale pulse; the interface kit brings the
-// animations.
-class MonsterAvatarView : public Engine::Behaviour<MonsterAvatarView> {
+// One squad avatar on the HUD: the monster's picture and its health bar. It shows and hides
+// through the kit's show/hide base (its tweens, when the content gives them); its shake is a
+// short scale pulse of the picture.
+class MonsterAvatarView : public Engine::Behaviour<MonsterAvatarView, HidableObject> {
 public:
     static constexpr float ShakeDuration = 0.3f;
     static constexpr float ShakeScale = 0.15f;
@@ -39,9 +40,8 @@ public:
     // The shake: a pulse of the picture over ShakeDuration of scaled time, then the callback.
     Engine::Routine FeedbackTweenCoroutine(std::function<void()> callback);
 
-    void PlayShowAnimation();
-    void PlayHideAnimation();
-    void HideImmediately();
+    // Whether the avatar is on screen (its object active): true while it shows, is shown or is
+    // still hiding.
     bool IsShown() const;
 
     void OnCloned(const Engine::CloneMap& map) override;

@@ -4,7 +4,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/animation/tweens/AlphaTweens.h"
 #include "framework/context/ContextBase.h"
 #include "game/run/avatars/MonsterAvatarController.h"
 #include "game/run/avatars/MonsterAvatarView.h"
@@ -15,6 +18,7 @@
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/events/MonsterEvents.h"
 #include "game/shell/state/MonsterData.h"
+#include "game/ui/kit/SimpleLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +73,19 @@ protected:
         Engine::GameObject* canvas = Engine::GameObject::Create("Canvas", &context->GetTransform());
         canvas->AddComponent<Engine::Canvas>();
         Engine::GameObject* row = Engine::GameObject::Create("Avatars", &canvas->GetTransform());
-        row->AddComponent<MonstersAvatarsLayoutView>();
+        Engine::RectTransform& rowRect = Engine::RectTransform::Of(*row);
+        rowRect.SetSizeDelta({400.0f, 100.0f});
+        layout = row->AddComponent<SimpleLayout>();
+        layout->_alignment = SimpleLayout::Alignment::Horizontal;
+        layout->_childAlignment = Engine::TextAnchor::UpperLeft;
+        layout->_rectTransform = &rowRect;
+        layout->_spacing = 10.0f;
+        row->AddComponent<MonstersAvatarsLayoutView>()->_layout = layout;
         for (int i = 0; i < ViewCount; ++i) {
             Engine::GameObject* avatar = Engine::GameObject::Create("Avatar" + std::to_string(i), &row->GetTransform());
+            Engine::RectTransform& avatarRect = Engine::RectTransform::Of(*avatar);
+            avatarRect.SetSizeDelta({100.0f, 100.0f});
+            layout->_children.push_back(&avatarRect);
             auto* view = avatar->AddComponent<MonsterAvatarView>();
             view->_avatar = Engine::Handle<Engine::Image>(avatar->AddComponent<Engine::Image>());
             Engine::GameObject* bar = Engine::GameObject::Create("Health", &avatar->GetTransform());
@@ -97,6 +111,7 @@ protected:
     Context* context = Engine::GameObject::Create("Context")->AddComponent<Context>();
     std::vector<AvatarSpriteData> sprites;
     std::vector<MonsterAvatarView*> views;
+    SimpleLayout* layout = nullptr;
     std::shared_ptr<MonstersAvatarsRootController> root;
 };
 
@@ -187,4 +202,46 @@ TEST_F(MonstersAvatarsTest, ARestartDropsTheAvatarsAndSwitchingTheSetOffGivesThe
     root->SetActive(true);
     Join(Monster(MonsterType::Bat));
     EXPECT_EQ(root->AvatarCount(), 1u);
+}
+
+TEST_F(MonstersAvatarsTest, AnAvatarShowsAndHidesThroughTheKitsTweensAndTheRowPlacesTheShownOnes) {
+    // Avatar 0 fades in and out over half a second.
+    Engine::GameObject& object = views[0]->GetGameObject();
+    auto* group = object.AddComponent<Engine::CanvasGroup>();
+    auto* fade = object.AddComponent<Corvane::Animation::TweenCanvasAlpha>();
+    fade->SetTarget(group);
+    fade->SetValue(0.0f, 1.0f);
+    fade->SetTimings(0.5f, 0.0f);
+    views[0]->_canvasGroup = group;
+    views[0]->_showTween = fade;
+    EXPECT_FALSE(views[0]->IsVisible);
+
+    Join(Monster(MonsterType::Dog));
+    EXPECT_TRUE(views[0]->IsVisible);
+    EXPECT_TRUE(views[0]->IsShowing());
+    EXPECT_FALSE(views[0]->IsInteractable);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(views[0]->IsShowing());
+    EXPECT_NEAR(group->Alpha, 1.0f, 1e-4f);
+
+    Join(Monster(MonsterType::Cat));
+    Engine::Vector3 first[4], second[4], row[4];
+    views[0]->GetGameObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(first);
+    views[1]->GetGameObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(second);
+    layout->_rectTransform->GetWorldCorners(row);
+    // From the row's left edge, 100 wide and 10 apart.
+    EXPECT_NEAR(first[0].x - row[0].x, 0.0f, 1e-3f);
+    EXPECT_NEAR(second[0].x - row[0].x, 110.0f, 1e-3f);
+    EXPECT_NEAR(first[0].y, second[0].y, 1e-3f);
+
+    // A restart plays the show backwards, then the avatar is off screen.
+    context->DispatchEvent(LevelEvents::Restart);
+    EXPECT_TRUE(views[0]->IsHiding());
+    EXPECT_TRUE(views[0]->IsShown());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(views[0]->IsHiding());
+    EXPECT_FALSE(views[0]->IsShown());
+    EXPECT_NEAR(group->Alpha, 0.0f, 1e-4f);
+    // The untweened avatar went at once.
+    EXPECT_FALSE(views[1]->IsShown());
 }
