@@ -236,11 +236,16 @@ public:
 // The second level played (level number 1), whose enemy team fills all three places.
 class LargestBattleTest : public BattleInMainTest {
 protected:
-    static void WarmBulletPool() {
+    // The pools warm to the most they keep, as a long session has them: how many shots are in the
+    // air and how many hits land at once depends on when the volleys fall, and a new most would
+    // make objects mid-fight. The effects play once (their particle lists reach their size).
+    static void WarmPools() {
         auto& pool = BulletPool::Instance()->Pool();
         std::vector<Bullet*> taken;
         for (int i = pool.CountAll(); i < pool.MaxSize(); ++i) taken.push_back(pool.Get());
         for (Bullet* bullet : taken) pool.Release(bullet);
+        for (ParticlePool* effects : {static_cast<ParticlePool*>(BloodPool::Instance()), static_cast<ParticlePool*>(ExplosionPool::Instance())})
+            for (int i = effects->Pool().CountAll(); i < effects->Pool().MaxSize(); ++i) effects->Take();
     }
     void BeforeBuild() override {
         PlayerStateData state;
@@ -267,9 +272,7 @@ TEST_F(LargestBattleTest, TheLargestRunningBattleAllocatesNothingOnceThePoolsAre
     LoadFirstLevel();
     ASSERT_EQ(model->LevelNumber(), 1);
     ASSERT_EQ(model->BattleBadMonsters.size(), 3u) << "a full enemy team";
-    // The bullet pool warm to the most it keeps: how many shots are in the air at once in a
-    // fight depends on when the volleys fall, and a new most would make bullets mid-fight.
-    WarmBulletPool();
+    WarmPools();
     TapScreen();
     runtime.RunFrames(60);
     FreeGateMonsters();
