@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -29,7 +31,18 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _loaded = false;
 }
 
-void Animator::SetTrigger(int hash) { _triggers.insert(hash); }
+void Animator::SetTrigger(int hash) {
+    if (!IsTriggerSet(hash)) _triggers.push_back(hash);
+}
+
+void Animator::ResetTrigger(int hash) {
+    auto it = std::find(_triggers.begin(), _triggers.end(), hash);
+    if (it != _triggers.end()) _triggers.erase(it);
+}
+
+bool Animator::IsTriggerSet(int hash) const {
+    return std::find(_triggers.begin(), _triggers.end(), hash) != _triggers.end();
+}
 
 void Animator::Enter(const AnimatorState& state, float fade, float normalizedTime) {
     if (!state.Clip) {
@@ -91,7 +104,7 @@ const AnimatorTransition* Animator::DueTransition() const {
     for (const auto& t : _controller->Transitions) {
         if (!t.From.empty() && t.From != _current) continue;
         if (!t.Trigger.empty()) {
-            if (_triggers.count(StringToHash(t.Trigger))) return &t;
+            if (IsTriggerSet(StringToHash(t.Trigger))) return &t;
         } else if (!t.From.empty() && clip && clip->NormalizedTime() >= t.ExitTime) {
             return &t;
         }
@@ -108,7 +121,7 @@ void Animator::Step(float dt) {
     }
     // One transition per step, as the state machine moves one edge at a time.
     if (const AnimatorTransition* t = DueTransition()) {
-        if (!t->Trigger.empty()) _triggers.erase(StringToHash(t->Trigger));
+        if (!t->Trigger.empty()) ResetTrigger(StringToHash(t->Trigger));
         if (const AnimatorState* target = EnterByName(t->To)) Enter(*target, t->Duration, 0.0f);
     }
     _mixer.Advance(dt * Speed);

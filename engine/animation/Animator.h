@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace Engine {
 
@@ -44,8 +44,8 @@ public:
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     void SetTrigger(int hash);
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
-    void ResetTrigger(int hash) { _triggers.erase(hash); }
-    bool IsTriggerSet(int hash) const { return _triggers.count(hash) > 0; }
+    void ResetTrigger(int hash);
+    bool IsTriggerSet(int hash) const;
 
     // Enters a state at once (no fade), at a normalised time. An unknown state logs a warning.
     void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
@@ -71,7 +71,9 @@ private:
     RigBinding _rig;
     // By name: the controller's state list may be replaced while we run.
     std::string _current;
-    std::unordered_set<int> _triggers;
+    // The set triggers: a few at most, kept in a list that keeps its storage, so setting a
+    // trigger per hit allocates nothing once the list has held that many.
+    std::vector<int> _triggers;
     bool _loaded = false;
 };
 

@@ -49,6 +49,8 @@ void AudioSource::SetLoop(bool loop) {
     if (AudioMixer* mixer = Voice(false)) mixer->SetLoop(_voice, _loop);
 }
 
+void AudioSource::PrepareVoice() { Voice(true); }
+
 void AudioSource::Play() {
     if (AudioMixer* mixer = Voice(true)) mixer->Play(_voice, _clip, _volume, _loop);
 }

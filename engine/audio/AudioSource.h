@@ -29,6 +29,9 @@ public:
     bool Loop() const { return _loop; }
     void SetLoop(bool loop);
 
+    // Makes the source's mixer voice now (it is otherwise made at the first Play), so that the
+    // first Play of a pooled object allocates nothing. Plays nothing.
+    void PrepareVoice();
     // Plays the clip from its start, restarting it when it plays.
     void Play();
     void Stop();

@@ -1,5 +1,8 @@
 #include "engine/audio/NullAudioMixer.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace Engine {
 
 void NullAudioMixer::Update(double unscaledDelta) {
@@ -10,25 +13,44 @@ void NullAudioMixer::Update(double unscaledDelta) {
 }
 
 void NullAudioMixer::OnPlay(const Voice& voice) {
-    _records.push_back({voice.Owner, voice.Clip->Name(), voice.Volume, voice.Loop, _time});
+    if (_count == RecordCapacity) {
+        const size_t half = RecordCapacity / 2;
+        std::rotate(_records.begin(), _records.begin() + static_cast<std::ptrdiff_t>(half),
+                    _records.begin() + static_cast<std::ptrdiff_t>(_count));
+        _count -= half;
+    }
+    if (_records.empty()) {
+        // All slots at once, each name with room for a usual path, so later plays only copy.
+        _records.resize(RecordCapacity);
+        for (PlayRecord& record : _records) {
+            record.Source.reserve(NameRoom);
+            record.Clip.reserve(NameRoom);
+        }
+    }
+    PlayRecord& slot = _records[_count++];
+    slot.Source.assign(voice.Owner);
+    slot.Clip.assign(voice.Clip->Name());
+    slot.Volume = voice.Volume;
+    slot.Loop = voice.Loop;
+    slot.Time = _time;
 }
 
 std::vector<NullAudioMixer::PlayRecord> NullAudioMixer::Played() const {
     std::lock_guard lock(_mutex);
-    return _records;
+    return {_records.begin(), _records.begin() + static_cast<std::ptrdiff_t>(_count)};
 }
 
 std::vector<std::string> NullAudioMixer::PlayedClips() const {
     std::lock_guard lock(_mutex);
     std::vector<std::string> names;
-    names.reserve(_records.size());
-    for (const auto& r : _records) names.push_back(r.Clip);
+    names.reserve(_count);
+    for (size_t i = 0; i < _count; ++i) names.push_back(_records[i].Clip);
     return names;
 }
 
 void NullAudioMixer::ClearRecords() {
     std::lock_guard lock(_mutex);
-    _records.clear();
+    _count = 0;
 }
 
 double NullAudioMixer::Now() const {

@@ -6,7 +6,7 @@ namespace Engine {
 
 const ContactTracker::Changes& ContactTracker::Update(const std::vector<ColliderPair>& pairs) {
     std::vector<ColliderPair>& current = _current;
-    current.assign(pairs.begin(), pairs.end());
+    AssignGrowing(current, pairs);
     for (auto& p : current)
         if (p.B < p.A) std::swap(p.A, p.B);
     std::sort(current.begin(), current.end());

@@ -287,9 +287,9 @@ void PhysicsScene::Deliver() {
         return;
     }
     auto copy = [](const ContactTracker::Changes& from, ContactTracker::Changes& to) {
-        to.Entered.assign(from.Entered.begin(), from.Entered.end());
-        to.Stayed.assign(from.Stayed.begin(), from.Stayed.end());
-        to.Exited.assign(from.Exited.begin(), from.Exited.end());
+        ContactTracker::AssignGrowing(to.Entered, from.Entered);
+        ContactTracker::AssignGrowing(to.Stayed, from.Stayed);
+        ContactTracker::AssignGrowing(to.Exited, from.Exited);
     };
     copy(_triggers.Update(_world.TriggerPairs()), _triggerChanges);
     _solidPairs.clear();

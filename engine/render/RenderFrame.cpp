@@ -130,6 +130,26 @@ void RenderFrame::Reuse<T>::Trim(std::vector<T>& items) {
     Kept = Next = 0;
 }
 
+namespace {
+
+// Assignment reuses the storage; a particle list that must grow grows at least twice over, since
+// copied items meet lists of other effects and a plain copy grows to the exact size.
+template <class T>
+void CopyItem(T& to, const T& from) {
+    to = from;
+}
+
+void CopyItem(ParticleDrawItem& to, const ParticleDrawItem& from) {
+    if (to.Particles.capacity() < from.Particles.size())
+        to.Particles.reserve(std::max(from.Particles.size(), 2 * to.Particles.capacity()));
+    to.ObjectName = from.ObjectName;
+    to.Particles.assign(from.Particles.begin(), from.Particles.end());
+    to.Texture = from.Texture;
+    to.Blend = from.Blend;
+}
+
+} // namespace
+
 template <class T>
 void RenderFrame::Reuse<T>::Copy(std::vector<T>& items, const std::vector<T>& from) {
     while (items.size() > from.size()) {
@@ -144,7 +164,7 @@ void RenderFrame::Reuse<T>::Copy(std::vector<T>& items, const std::vector<T>& fr
             Spare.pop_back();
         }
     }
-    for (size_t i = 0; i < from.size(); ++i) items[i] = from[i]; // assignment reuses the storage
+    for (size_t i = 0; i < from.size(); ++i) CopyItem(items[i], from[i]);
     Kept = Next = 0;
 }
 

@@ -76,7 +76,7 @@ void Bullet::Stop() {
     if (!_inFlight) return;
     _inFlight = false;
     if (ExplosionPool* explosions = ExplosionPool::Instance()) {
-        if (Engine::ParticleSystem* effect = explosions->Pool().Get())
+        if (Engine::ParticleSystem* effect = explosions->Take())
             effect->GetTransform().SetPosition(GetTransform().Position());
     }
     ReturnToItsPool();

@@ -1,5 +1,6 @@
 #include "game/run/pools/BulletPool.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
@@ -43,6 +44,8 @@ Bullet* BulletPool::CreatePooledItem() {
     // Pooled bullets wait inactive until taken (the template may be active).
     bullet->GetGameObject().SetActive(false);
     bullet->SetPool(&Pool());
+    // The hit sound's voice now, not at the bullet's first hit in the middle of a fight.
+    if (Engine::AudioSource* sound = bullet->_monsterDamageAudioSource.Get()) sound->PrepareVoice();
     return bullet;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/run/pools/ReturnToPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Game {
@@ -31,12 +32,33 @@ ParticlePool::EffectPool& ParticlePool::Pool() {
     if (!_pool) {
         _pool = std::make_unique<EffectPool>(
             [this] { return CreatePooledItem(); },
-            [](Engine::ParticleSystem*& effect) { effect->GetGameObject().SetActive(true); },
-            [](Engine::ParticleSystem*& effect) { effect->GetGameObject().SetActive(false); },
+            [this](Engine::ParticleSystem*& effect) {
+                _playing.push_back(effect);
+                effect->GetGameObject().SetActive(true);
+            },
+            [this](Engine::ParticleSystem*& effect) {
+                auto it = std::find(_playing.begin(), _playing.end(), effect);
+                if (it != _playing.end()) _playing.erase(it);
+                effect->GetGameObject().SetActive(false);
+            },
             [](Engine::ParticleSystem*& effect) { Engine::Object::Destroy(&effect->GetGameObject()); },
             _collectionChecks, DefaultCapacity, _maxPoolSize);
     }
+    _playing.reserve(static_cast<size_t>(std::max(_maxPoolSize, 1)));
     return *_pool;
+}
+
+Engine::ParticleSystem* ParticlePool::Take() {
+    EffectPool& pool = Pool();
+    if (pool.CountInactive() == 0 && pool.CountAll() >= pool.MaxSize() && !_playing.empty()) {
+        // Every effect the pool keeps is playing: the oldest is cut short and returned (its own
+        // return, as when its system stops), then taken again below.
+        Engine::ParticleSystem* oldest = _playing.front();
+        oldest->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        if (auto* returner = oldest->GetComponent<ReturnToPool>()) returner->OnParticleSystemStopped();
+        else pool.Release(oldest);
+    }
+    return pool.Get();
 }
 
 Engine::ParticleSystem* ParticlePool::CreatePooledItem() {

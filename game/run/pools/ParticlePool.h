@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -16,6 +17,11 @@ namespace Game {
 // the pool's transform, created inactive with a ReturnToPool on it; taking it activates it
 // (the template plays when activated) and it returns itself once its particle system has
 // stopped. At most 10 effects are kept; one returned beyond that is destroyed.
+//
+// Take() is how the run plays an effect: when every effect the pool may keep is still playing,
+// the oldest of them is stopped and played again at its new place instead of a new one being
+// made, so a steady fire of many shots never creates effects once the pool is warm, and there
+// are never more effects of a kind than the pool keeps.
 //
 // The plain pool, the blood pool (hits on monsters) and the explosion pool (bullets that end
 // against a gate, a wall or their range) each have their own Instance.
@@ -43,6 +49,12 @@ public:
     // Made on first use.
     EffectPool& Pool();
 
+    // An effect to play: one from the pool, or (when the pool is at its maximum and none is
+    // free) the oldest one still playing, started again. Never null.
+    Engine::ParticleSystem* Take();
+    // The effects handed out and not yet returned, oldest first.
+    const std::vector<Engine::ParticleSystem*>& Playing() const { return _playing; }
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -55,6 +67,7 @@ private:
 
     static inline ParticlePool* s_instance = nullptr;
     std::unique_ptr<EffectPool> _pool;
+    std::vector<Engine::ParticleSystem*> _playing; // handed out, in take order
 };
 
 // The hit effects on monsters.

@@ -39,7 +39,7 @@ void SetGunsActive(MonsterView& view, bool active) {
 void PlayBlood(MonsterView& view) {
     BloodPool* pool = BloodPool::Instance();
     if (!pool) return;
-    if (Engine::ParticleSystem* blood = pool->Pool().Get()) {
+    if (Engine::ParticleSystem* blood = pool->Take()) {
         blood->GetTransform().SetPosition(view.GetTransform().Position());
     }
 }

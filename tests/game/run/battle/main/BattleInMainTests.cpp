@@ -3,6 +3,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/IdTable.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -20,7 +21,12 @@
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/shell/settings/gameplay/LevelsSettings.h"
 #include "game/shell/startup/App.h"
+#include "game/run/pools/Bullet.h"
+#include "game/run/pools/BulletPool.h"
+#include "game/run/pools/ParticlePool.h"
 #include "game/shell/state/GameModel.h"
+#include "game/shell/state/PlayerStateData.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +82,7 @@ protected:
         Engine::PlayerPrefs::SetDataDirectory(dataDir);
         Engine::Screen::SetSize(540, 960);
         runtime.SetFrameDelta(1.0 / 60.0);
+        BeforeBuild();
         MainScene::Build(Engine::SceneManager::GetActiveScene());
         Engine::GameObject* root = Engine::GameObject::Find(MainScene::ContextName);
         settings = root->GetComponent<SettingsContainer>();
@@ -91,6 +98,8 @@ protected:
         App::ResetForTests();
         std::filesystem::remove_all(dataDir);
     }
+
+    virtual void BeforeBuild() {}
 
     // Until the level is loaded, with the recorder under the root.
     void LoadFirstLevel() {
@@ -135,6 +144,12 @@ protected:
     }
     static Engine::Vector3 PositionOf(const MonsterDataPtr& monster) {
         return dynamic_cast<MonsterView*>(monster->View())->GetTransform().Position();
+    }
+
+    MonstersController* Monsters() const {
+        for (const auto& child : context->RootController().Children())
+            if (auto* monsters = dynamic_cast<MonstersController*>(child.get())) return monsters;
+        return nullptr;
     }
 
     std::filesystem::path dataDir;
@@ -204,5 +219,108 @@ TEST_F(BattleInMainTest, AnEmptySquadAtTheArenaIsShotFailsWithoutAVideoAndRestar
         EXPECT_NEAR(facing.z, std::cos(glm::radians(arenaYaw + 180.0f)), 1e-3f) << i;
         EXPECT_EQ(model->BadMonsters[i]->State(), MonsterState::Battle) << i;
     }
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
+}
+
+namespace {
+
+// Counts the road's growth steps.
+class RoadGrowthCounter : public Corvane::Essence::Controller {
+public:
+    RoadGrowthCounter() {
+        AddListener(GameEvents::AlmostSplineEndReached, Corvane::Signals::Callback<>([this] { ++Count; }));
+    }
+    int Count = 0;
+};
+
+// The second level played (level number 1), whose enemy team fills all three places.
+class LargestBattleTest : public BattleInMainTest {
+protected:
+    // The pools warm to the most they keep, as a long session has them: how many shots are in the
+    // air and how many hits land at once depends on when the volleys fall, and a new most would
+    // make objects mid-fight. The effects play once (their particle lists reach their size).
+    static void WarmPools() {
+        auto& pool = BulletPool::Instance()->Pool();
+        std::vector<Bullet*> taken;
+        for (int i = pool.CountAll(); i < pool.MaxSize(); ++i) taken.push_back(pool.Get());
+        for (Bullet* bullet : taken) pool.Release(bullet);
+        for (ParticlePool* effects : {static_cast<ParticlePool*>(BloodPool::Instance()), static_cast<ParticlePool*>(ExplosionPool::Instance())})
+            for (int i = effects->Pool().CountAll(); i < effects->Pool().MaxSize(); ++i) effects->Take();
+    }
+    void BeforeBuild() override {
+        PlayerStateData state;
+        state.SetDebugLevel(1);
+        state.SavePlayerState();
+    }
+};
+
+} // namespace
+
+TEST_F(LargestBattleTest, TheLargestRunningBattleAllocatesNothingOnceThePoolsAreWarm) {
+    if (!Engine::IdTableDetail::KeepsSpares) GTEST_SKIP() << "sanitizer builds give physics records and routine blocks straight back";
+    // The largest squad a level allows (three, each Large: the most guns) from three gates.
+    for (LevelData& level : settings->Get<LevelsSettings>()->RegularLevels) {
+        ASSERT_FALSE(level.Gates.empty());
+        while (level.Gates.size() < 3) {
+            MonsterGateLevelData gate = level.Gates.back();
+            gate.MonsterIndex = static_cast<MonsterIndex>(level.Gates.size());
+            gate.Position.z += 4.0f;
+            level.Gates.push_back(gate);
+        }
+        for (MonsterGateLevelData& gate : level.Gates) gate.MonsterSize = MonsterSize::Large;
+    }
+    LoadFirstLevel();
+    ASSERT_EQ(model->LevelNumber(), 1);
+    ASSERT_EQ(model->BattleBadMonsters.size(), 3u) << "a full enemy team";
+    WarmPools();
+    TapScreen();
+    runtime.RunFrames(60);
+    FreeGateMonsters();
+    ASSERT_EQ(static_cast<int>(model->SquadMonsters.size()), model->MaxSquadSize());
+    ASSERT_EQ(model->MaxSquadSize(), 3);
+    ASSERT_TRUE(RunUntilHeard("BattleStarted", 30 * 60)) << model->HeroDistance;
+    // Nobody falls while it is measured: every fighter gets health for a long fight.
+    auto toughen = [](const std::vector<MonsterDataPtr>& fighters) {
+        for (const MonsterDataPtr& fighter : fighters) {
+            fighter->Model()->TotalHealth = 1.0e7f;
+            fighter->Model()->SetHealth(1.0e7f);
+        }
+    };
+    toughen(model->SquadMonsters);
+    toughen(model->BattleBadMonsters);
+    // Warm: the bullets in flight reach their most, hits, volleys, blood and explosions have all
+    // been seen, the health bars are up.
+    runtime.RunFrames(900);
+    ASSERT_EQ(model->LevelState, LevelState::Battle);
+    // The road grows by a stretch when the running fight nears its end (about every ten
+    // seconds): rebuilding the spline's samples and the road's mesh is a change that may
+    // allocate. Every other frame must allocate nothing.
+    auto growth = std::make_shared<RoadGrowthCounter>();
+    context->RootController().AddController(growth);
+    runtime.RunFrames(2);
+    constexpr int Frames = 300;
+    uint64_t made = 0;
+    int growthFrames = 0;
+    {
+        Support::AllocationScope allocations;
+        int grownAt = -10;
+        for (int frame = 0; frame < Frames; ++frame) {
+            const uint64_t before = allocations.Allocations();
+            const int grown = growth->Count;
+            runtime.RunFrame();
+            if (growth->Count != grown) grownAt = frame;
+            // The growing frame, and the next, where the road's strip renderer rebuilds its mesh.
+            if (frame - grownAt <= 1) ++growthFrames;
+            else made += allocations.Allocations() - before;
+        }
+    }
+    EXPECT_EQ(made, 0u) << "over " << Frames << " frames, " << growthFrames << " of them growing the road";
+    EXPECT_LE(growthFrames, 2);
+    EXPECT_EQ(model->LevelState, LevelState::Battle);
+    EXPECT_EQ(model->SquadMonsters.size(), 3u);
+    for (const MonsterDataPtr& enemy : model->BattleBadMonsters) EXPECT_NE(enemy->State(), MonsterState::DeadOnBattle);
+    EXPECT_GT(BulletPool::Instance()->Pool().CountActive(), 0);
+    EXPECT_LE(ExplosionPool::Instance()->Pool().CountAll(), ExplosionPool::Instance()->Pool().MaxSize());
+    EXPECT_LE(BloodPool::Instance()->Pool().CountAll(), BloodPool::Instance()->Pool().MaxSize());
     EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
 }
