@@ -1,5 +1,6 @@
 // The arena battle in the whole game, headless: "Main" as the game builds it, the stand-in
 // popups answered, from the start tap to the battle's outcome and what follows it.
+#include "engine/random/Random.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -258,6 +259,9 @@ protected:
 
 TEST_F(LargestBattleTest, TheLargestRunningBattleAllocatesNothingOnceThePoolsAreWarm) {
     if (!Engine::IdTableDetail::KeepsSpares) GTEST_SKIP() << "sanitizer builds give physics records and routine blocks straight back";
+    // The volleys are drawn from the global generator: a seeded run is one sequence, so the
+    // warm-up meets the largest number of bullets in flight the measured frames meet.
+    Engine::Random::InitState(7);
     // The largest squad a level allows (three, each Large: the most guns) from three gates.
     for (LevelData& level : settings->Get<LevelsSettings>()->RegularLevels) {
         ASSERT_FALSE(level.Gates.empty());
