@@ -61,8 +61,12 @@ void RewardedVideoService::Request(const std::string& placement, std::function<v
     // No video yet: "AdLoader" takes the callback and re-issues the request once one is ready.
     std::function<void(bool)> deferred = std::move(_pendingCallback);
     _pendingCallback = {};
-    _popupsManager->ShowPopupAdditive(PopupType::AdLoader,
-                                      Engine::AnyRef(std::make_shared<AdLoaderPopupData>(_trigger, std::move(deferred))));
+    if (std::shared_ptr<Corvane::Popups::IPopupsManager> popups = _popupsManager.lock()) {
+        popups->ShowPopupAdditive(PopupType::AdLoader,
+                                  Engine::AnyRef(std::make_shared<AdLoaderPopupData>(_trigger, std::move(deferred))));
+    } else if (deferred) {
+        deferred(false); // no popups any more (the game is closing): nobody can watch
+    }
 }
 
 void RewardedVideoService::OnResult(int request, bool watched) {

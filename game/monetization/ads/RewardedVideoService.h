@@ -41,7 +41,8 @@ private:
     void OnResult(int request, bool watched);
     void FailPending();
 
-    std::shared_ptr<Corvane::Popups::IPopupsManager> _popupsManager;
+    // Weak: the popups' controllers hold this service, and the popups manager holds them.
+    std::weak_ptr<Corvane::Popups::IPopupsManager> _popupsManager;
     std::shared_ptr<PlayerStateData> _playerState;
     std::string _adUnitId;
     RewardedVideoTrigger _trigger = RewardedVideoTrigger::Unknown;
