@@ -1,7 +1,6 @@
 #include "game/monetization/infra/InfraFeature.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Log.h"
 #include "framework/context/ContextBase.h"
 #include "game/monetization/ads/BannersController.h"
 #include "game/monetization/ads/CtaButtonController.h"
@@ -9,6 +8,10 @@
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
 #include "game/monetization/ads/InterstitialService.h"
 #include "game/monetization/ads/RewardedVideoService.h"
+#include "game/monetization/analytics/AnalyticsController.h"
+#include "game/monetization/analytics/AttributionController.h"
+#include "game/monetization/analytics/CpaSolutionController.h"
+#include "game/monetization/analytics/PushTokenController.h"
 #include "game/monetization/store/IAPController.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
@@ -40,9 +43,12 @@ void InfraFeature::OnFeatureEnabled() {
     }
     Bound<IRewardedVideoService>();
     Bound<IInterstitialService>();
-    if (App::IsReleaseVersion())
-        Engine::Log::Info("[InfraFeature] AnalyticsController and AttributionController are not bound: the analytics module "
-                          "is not in the game yet");
+    if (App::IsReleaseVersion()) {
+        context.BindController<AnalyticsController>();
+        Bound<AnalyticsController>();
+        context.BindController<AttributionController>();
+        Bound<AttributionController>();
+    }
     if (!isEditor) {
         context.BindController<BannersController>();
         Bound<BannersController>();
@@ -51,9 +57,12 @@ void InfraFeature::OnFeatureEnabled() {
     // Every holder that asks gets its own; none is made at start-up.
     context.Bind<CtaButtonController>().AsMultiply();
     Bound<CtaButtonController>();
-    if (App::IsAndroid)
-        Engine::Log::Info("[InfraFeature] PushTokenController is not bound: the analytics module is not in the game yet");
-    Engine::Log::Info("[InfraFeature] CpaSolutionController is not bound: the analytics module is not in the game yet");
+    if (App::IsAndroid) {
+        context.BindController<PushTokenController>();
+        Bound<PushTokenController>();
+    }
+    context.BindController<CpaSolutionController>();
+    Bound<CpaSolutionController>();
 }
 
 void InfraFeature::BindStoreController(Corvane::Essence::ContextBase& context) {

@@ -18,11 +18,11 @@ namespace Game {
 //   IAssetsLoader -> AssetsLoadController
 //   IRewardedVideoService, IInterstitialService: the simulated services in the editor and in
 //     builds without ads, else the ones over the publisher's mediation
-//   (analytics and attribution controllers: release builds, once the analytics module exists)
+//   AnalyticsController, AttributionController: release builds
 //   BannersController, outside the editor
 //   IAPController
 //   CtaButtonController, a new one for every holder that asks
-//   (push-token and CPA controllers: once the analytics module exists)
+//   PushTokenController (Android), CpaSolutionController
 class InfraFeature : public Corvane::Essence::AbstractFeature {
 public:
     InfraFeature() = default;

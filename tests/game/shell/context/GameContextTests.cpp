@@ -20,6 +20,10 @@
 #include "game/monetization/ads/EmptyRewardedVideoService.h"
 #include "game/monetization/ads/BannersController.h"
 #include "game/monetization/ads/CtaButtonController.h"
+#include "game/monetization/analytics/AnalyticsController.h"
+#include "game/monetization/analytics/AttributionController.h"
+#include "game/monetization/analytics/CpaSolutionController.h"
+#include "game/monetization/analytics/PushTokenController.h"
 #include "game/monetization/ads/InterstitialService.h"
 #include "game/monetization/ads/RewardedVideoService.h"
 #include "game/monetization/store/IAPController.h"
@@ -182,7 +186,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 151);
+    ASSERT_EQ(order.size(), settingsCount + 155);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -248,8 +252,10 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.LocalizationService", Engine::TypeOf<std::vector<LocalizedTextView*>>().FullName(),
                          Engine::TypeOf<std::vector<LocalizedButtonView*>>().FullName(),
                          Engine::TypeOf<std::vector<LegacyLocalizedTextView*>>().FullName(), "Game.IAssetsLoader",
-                         "Game.IRewardedVideoService", "Game.IInterstitialService", "Game.BannersController",
-                         "Game.IAPController", "Game.CtaButtonController"}));
+                         "Game.IRewardedVideoService", "Game.IInterstitialService", "Game.AnalyticsController",
+                         "Game.AttributionController", "Game.BannersController",
+                         "Game.IAPController", "Game.CtaButtonController", "Game.PushTokenController",
+                         "Game.CpaSolutionController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
     // The canvas rows are logged on their own, in the same order.
@@ -366,9 +372,13 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<WinPopupController>(),
                                                     &Engine::TypeOf<DefaultCharacterController>(),
                                                     &Engine::TypeOf<AssetsLoadController>(),
+                                                    &Engine::TypeOf<AnalyticsController>(),
+                                                    &Engine::TypeOf<AttributionController>(),
                                                     &Engine::TypeOf<BannersController>(),
                                                     &Engine::TypeOf<IAPController>(),
-                                                    &Engine::TypeOf<CtaButtonController>()};
+                                                    &Engine::TypeOf<CtaButtonController>(),
+                                                    &Engine::TypeOf<PushTokenController>(),
+                                                    &Engine::TypeOf<CpaSolutionController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const Engine::Type* type = expected[i];
