@@ -10,6 +10,7 @@
 #include "game/devtools/uiscript/UiScript.h"
 #include "game/devtools/uiscript/UiScriptRunner.h"
 #include "game/shell/startup/GameStartup.h"
+#include "platform/publisher/analytics/AnalyticsLog.h"
 
 // The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
 // on the manual clock; the window, the game's bootstrap and their options plug into the runner,
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     // The phone's system language, which the game's texts follow (--language en|ja|ko).
     app.AddOptions(Engine::DeviceLanguage::CommandLineOptions());
     app.AddOptions(Game::Runner::LevelRunner::CommandLineOptions());
+    // Where the simulated reporting services record what they would send (--analytics-log FILE).
+    app.AddOptions(Zentrio::AnalyticsLog::CommandLineOptions());
     app.AddBootStep("start-up", [](Engine::Runtime& runtime, const Engine::AppOptions& options) {
         if (auto gallery = options.Value(Game::Gallery::Option)) {
             Game::Gallery::Build(*gallery);

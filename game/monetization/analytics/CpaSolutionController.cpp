@@ -4,6 +4,7 @@
 #include "engine/dates/DateTime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/shell/utils/DateTimeUtil.h"
+#include "platform/publisher/analytics/AnalyticsLog.h"
 #include "platform/publisher/analytics/ZTAnalytics.h"
 #include "platform/publisher/mediation/ZTMediation.h"
 
@@ -22,11 +23,11 @@ void CpaSolutionController::OnInitialized() {
     _mediation = mediation;
     auto& callbacks = mediation->Callbacks;
     _bannerListener = callbacks.OnBannerAdDisplayed.Add(
-        [this](const std::string&, const Zentrio::ZTAdInfo& info) { OnImpression(info); });
+        [this](const std::string&, const Zentrio::ZTAdInfo& info) { OnImpression(info, "banner"); });
     _interstitialListener = callbacks.OnInterstitialClosed.Add(
-        [this](const std::string&, const Zentrio::ZTAdInfo& info) { OnImpression(info); });
+        [this](const std::string&, const Zentrio::ZTAdInfo& info) { OnImpression(info, "interstitial"); });
     _rewardedListener = callbacks.OnRewardedAdClosed.Add(
-        [this](const std::string&, const Zentrio::ZTAdInfo& info) { OnImpression(info); });
+        [this](const std::string&, const Zentrio::ZTAdInfo& info) { OnImpression(info, "rewarded"); });
 }
 
 void CpaSolutionController::OnDispose() { Unsubscribe(); }
@@ -40,20 +41,32 @@ void CpaSolutionController::Unsubscribe() {
     mediation->Callbacks.OnRewardedAdClosed.Remove(_rewardedListener);
 }
 
-void CpaSolutionController::OnImpression(const Zentrio::ZTAdInfo& info) {
+void CpaSolutionController::OnImpression(const Zentrio::ZTAdInfo& info, const std::string& adKind) {
+    const std::string window = CheckTimer(info);
+    // What the revenue check made of the impression, beside the thresholds it sent.
+    Zentrio::AnalyticsLog::Send("ad_revenue", adKind,
+                                {{"placement", info.Placement},
+                                 {"revenue", info.Revenue},
+                                 {"window", window},
+                                 {"currentDayLTV", Engine::PlayerPrefs::GetString(CurrentDayLtvKey, "0")}});
+}
+
+std::string CpaSolutionController::CheckTimer(const Zentrio::ZTAdInfo& info) {
     const std::string stored = Engine::PlayerPrefs::GetString(TimerKey, "0");
     if (stored == "0") {
         // The first impression opens the window; its revenue is not counted.
         Engine::PlayerPrefs::SetString(TimerKey, DateTimeUtil::ToBinaryString(Engine::DateTime::Now()));
-        return;
+        return "opened";
     }
     // The packed local form holds the universal instant: compare instants, not wall times.
     const Engine::DateTime first = DateTimeUtil::ToDateTime(stored).ToUniversalTime();
     const double elapsed = (Engine::DateTime::UtcNow() - first).TotalSeconds();
     if (elapsed > HourSeconds) Engine::Log::Info("!!! timer difference is more than 1h");
-    if (elapsed > DaySeconds) Engine::Log::Info("!!! timer indicate that 24h passed since first impression");
+    const bool closed = elapsed > DaySeconds;
+    if (closed) Engine::Log::Info("!!! timer indicate that 24h passed since first impression");
     else CountImpression(info.Revenue);
     Engine::Log::Info("!!! timer now is : " + DateTimeUtil::ToBinaryString(Engine::DateTime::Now()));
+    return closed ? "closed" : "counted";
 }
 
 void CpaSolutionController::CountImpression(double revenue) {

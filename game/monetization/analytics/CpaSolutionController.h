@@ -41,8 +41,9 @@ public:
     CpaSolutionController();
     ~CpaSolutionController() override;
 
-    // The timer check of one impression (what each report calls).
-    void OnImpression(const Zentrio::ZTAdInfo& info);
+    // One impression report of the given kind ("banner", "interstitial", "rewarded"): the timer
+    // check, then an "ad_revenue" record of what it made of it ("opened", "counted", "closed").
+    void OnImpression(const Zentrio::ZTAdInfo& info, const std::string& adKind);
 
     // The shortest text that reads back as the same double, in the invariant culture.
     static std::string RoundTripText(double value);
@@ -53,6 +54,7 @@ protected:
     void OnDispose() override;
 
 private:
+    std::string CheckTimer(const Zentrio::ZTAdInfo& info);
     void CountImpression(double revenue);
     void Unsubscribe();
 

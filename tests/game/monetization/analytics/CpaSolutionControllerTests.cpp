@@ -47,6 +47,7 @@ TEST_F(CpaSolutionControllerTest, TheFirstImpressionOnlyOpensTheWindowThenThresh
     EXPECT_NE(Engine::PlayerPrefs::GetString(CpaSolutionController::TimerKey, "0"), "0");
     EXPECT_EQ(Stored(), "none");
     EXPECT_TRUE(Sent("app_event").empty());
+    EXPECT_EQ(Sent("ad_revenue", {"window"}), (Lines{"ad_revenue interstitial opened"}));
 
     WallClock::Advance(TimeSpan::FromMinutes(10));
     mediation->Callbacks.OnRewardedAdClosed.Invoke("unit", Ad(0.15));
@@ -66,6 +67,7 @@ TEST_F(CpaSolutionControllerTest, TheFirstImpressionOnlyOpensTheWindowThenThresh
     EXPECT_EQ(Sent("app_event").size(), 5u);
     EXPECT_EQ(Sent("app_event").front(), "app_event AdLTV_OneDay_Top50Percent");
     EXPECT_EQ(Stored(), "0.4");
+    EXPECT_EQ(Sent("ad_revenue", {"window", "currentDayLTV"}), (Lines{"ad_revenue banner counted 0.4"}));
 
     // Past the 24 hours: logged, nothing counted or sent.
     Sink->Records.clear();
@@ -74,6 +76,7 @@ TEST_F(CpaSolutionControllerTest, TheFirstImpressionOnlyOpensTheWindowThenThresh
     EXPECT_TRUE(log.Contains("!!! timer indicate that 24h passed since first impression"));
     EXPECT_TRUE(Sent("app_event").empty());
     EXPECT_EQ(Stored(), "0.4");
+    EXPECT_EQ(Sent("ad_revenue", {"window"}), (Lines{"ad_revenue interstitial closed"}));
 }
 
 // The window is 24 hours of real time, whatever the phone's zone does in between: each case
@@ -89,10 +92,10 @@ TEST_F(CpaSolutionControllerTest, AZoneChangeInsideTheWindowDoesNotMoveIt) {
         Engine::PlayerPrefs::DeleteAll();
         Sink->Records.clear();
         WallClock::SetTimeZoneOffset(TimeSpan::FromHours(2));
-        controller->OnImpression(Ad(0.0));
+        controller->OnImpression(Ad(0.0), "interstitial");
         WallClock::Advance(TimeSpan::FromHours(c.HoursLater));
         WallClock::SetTimeZoneOffset(TimeSpan::FromHours(c.NewOffsetHours));
-        controller->OnImpression(Ad(0.1));
+        controller->OnImpression(Ad(0.1), "interstitial");
         EXPECT_EQ(Stored(), c.Counted ? "0.1" : "none") << c.HoursLater << " h, zone " << c.NewOffsetHours;
     }
 }
@@ -103,9 +106,9 @@ TEST_F(CpaSolutionControllerTest, TheStoredSumReadsBackExactlyAndUnreadableTextC
     for (const char* text : {"", "0,15", "abc", "0.15x", "nan", "inf", " 0.1"})
         EXPECT_FALSE(CpaSolutionController::ParseRoundTrip(text).has_value()) << text;
 
-    controller->OnImpression(Ad(0.0));
+    controller->OnImpression(Ad(0.0), "interstitial");
     Engine::PlayerPrefs::SetString(CpaSolutionController::CurrentDayLtvKey, "0,2");
-    controller->OnImpression(Ad(0.07));
+    controller->OnImpression(Ad(0.07), "interstitial");
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "unreadable \"currentDayLTV\" value counts as 0"));
     EXPECT_EQ(Stored(), "0.07");
     EXPECT_EQ(Sent("app_event"), (Lines{"app_event AdLTV_OneDay_Top10Percent"}));
