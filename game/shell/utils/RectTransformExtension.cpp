@@ -3,6 +3,9 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "platform/publisher/audioads/ZTAudioAds.h"
+
+#include <cmath>
 
 namespace Game {
 
@@ -54,6 +57,12 @@ Engine::Vector2 RectTransformExtension::ConvertRectToPosition(const Engine::UiRe
     case 8: return {right, bottom};
     default: return {0.0f, 0.0f};
     }
+}
+
+Engine::Vector2 RectTransformExtension::PixelPositionToDP(const Engine::Vector2& position) {
+    float scale = Zentrio::ZTAudioAds::DeviceScale();
+    if (!(scale > 0.0f) || !std::isfinite(scale)) scale = 1.0f;
+    return position / scale;
 }
 
 } // namespace Game

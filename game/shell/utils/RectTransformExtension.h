@@ -21,6 +21,9 @@ public:
     // The lower-left corner of a size x size square at an anchor of the audio-ads SDK (0 top left
     // ... 4 centred ... 8 bottom right) inside rect; (0, 0) for any other anchor.
     static Engine::Vector2 ConvertRectToPosition(const Engine::UiRect& rect, int anchor, int size);
+    // A position in screen pixels in the audio-ads SDK's device-independent units: divided by the
+    // device scale it reports (a scale of 0 or less, or not a number, counts as 1).
+    static Engine::Vector2 PixelPositionToDP(const Engine::Vector2& position);
 };
 
 } // namespace Game

@@ -11,9 +11,12 @@
 #include "game/shell/utils/GunIK.h"
 #include "game/shell/utils/MultiplierTextUtil.h"
 #include "game/shell/utils/RectTransformExtension.h"
+#include "platform/publisher/audioads/ZTAudioAds.h"
 #include "game/shell/utils/SceneObjectNameExtensions.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace Game;
 
@@ -152,6 +155,23 @@ TEST(RectTransformExtension, RectInsideRect) {
     EXPECT_TRUE(RectTransformExtension::IsRectContainsRect({10, 10, 20, 20}, parent));
     EXPECT_FALSE(RectTransformExtension::IsRectContainsRect({-0.2f, 0, 100, 50}, parent));
     EXPECT_FALSE(RectTransformExtension::IsRectContainsRect({0, 0, 100, 50.2f}, parent));
+}
+
+// The audio-ads SDK's device scale divides the position; a scale it cannot mean counts as 1.
+TEST(RectTransformExtension, PixelPositionToDPDividesByTheDeviceScale) {
+    Engine::Runtime runtime;
+    auto ads = std::make_shared<Zentrio::SimulatedAudioAds>();
+    Zentrio::ZTAudioAds::Install(ads);
+    const std::pair<float, Engine::Vector2> cases[] = {
+        {2.0f, {540, 960}}, {2.625f, {411.428558f, 731.428589f}}, {1.0f, {1080, 1920}}, {0.0f, {1080, 1920}},
+        {-3.0f, {1080, 1920}}, {std::numeric_limits<float>::quiet_NaN(), {1080, 1920}},
+    };
+    for (const auto& [scale, expected] : cases) {
+        ads->SetDeviceScale(scale);
+        const Engine::Vector2 dp = RectTransformExtension::PixelPositionToDP({1080, 1920});
+        EXPECT_FLOAT_EQ(dp.x, expected.x) << scale;
+        EXPECT_FLOAT_EQ(dp.y, expected.y) << scale;
+    }
 }
 
 TEST(RectTransformExtension, SquareAtEachAnchor) {
