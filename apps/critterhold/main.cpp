@@ -9,6 +9,7 @@
 #include "game/devtools/runner/LevelRunner.h"
 #include "game/devtools/uiscript/UiScript.h"
 #include "game/devtools/uiscript/UiScriptRunner.h"
+#include "game/monetization/liveads/DormantAdModules.h"
 #include "game/shell/startup/GameStartup.h"
 #include "platform/publisher/analytics/AnalyticsLog.h"
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     app.AddOptions(Game::Runner::LevelRunner::CommandLineOptions());
     // Where the simulated reporting services record what they would send (--analytics-log FILE).
     app.AddOptions(Zentrio::AnalyticsLog::CommandLineOptions());
+    // Ad modules the game leaves out, bound to see them run (--dormant LiveAds,AudioAds).
+    app.AddOptions(Game::DormantAdModules::CommandLineOptions());
     app.AddBootStep("start-up", [](Engine::Runtime& runtime, const Engine::AppOptions& options) {
         if (auto gallery = options.Value(Game::Gallery::Option)) {
             Game::Gallery::Build(*gallery);

@@ -15,6 +15,7 @@
 #include "game/content/views/CanvasView.h"
 #include "engine/app/Application.h"
 #include "game/monetization/infra/InfraFeature.h"
+#include "game/monetization/liveads/DormantAdModules.h"
 #include "game/run/finish/FinishTrackController.h"
 #include "game/run/battle/BattleController.h"
 #include "game/run/flow/GameLoopController.h"
@@ -626,6 +627,8 @@ void GameContext::BindFeatures() {
     // services, the banner, the store controller and the call to action.
     std::shared_ptr<InfraFeature> infra = BindFeature<InfraFeature>();
     for (const std::string& type : infra->BoundTypes()) _bindingOrder.push_back(type);
+    // Modules the game leaves out, bound only on the development switch --dormant.
+    DormantAdModules::BindRequested(*this);
 }
 
 } // namespace Game
