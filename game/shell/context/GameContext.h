@@ -78,8 +78,10 @@ class IAPService;
 //                    (the HUD's LoaderView); InfraFeature: LocalizationService, the
 //                    lists of LocalizedTextView, LocalizedButtonView, LegacyLocalizedTextView,
 //                    IAssetsLoader (AssetsLoadController), IRewardedVideoService and
-//                    IInterstitialService (simulated in the editor and without ads), BannersController
-//                    (outside the editor), IAPController, CtaButtonController (multiple)
+//                    IInterstitialService (simulated in the editor and without ads), AnalyticsController
+//                    and AttributionController (release builds), BannersController (outside the
+//                    editor), IAPController, CtaButtonController (multiple), PushTokenController
+//                    (Android), CpaSolutionController; with --dormant, LiveAdsFeature and AudioAdsFeature
 //     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:
