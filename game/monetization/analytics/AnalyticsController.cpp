@@ -9,7 +9,6 @@
 #include "platform/publisher/analytics/ZTAnalytics.h"
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -55,8 +54,10 @@ void AnalyticsController::OnDispose() {
 }
 
 std::string AnalyticsController::LevelText(int levelNumber) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%03lld", static_cast<long long>(levelNumber) + 1);
+    std::string text = std::to_string(static_cast<long long>(levelNumber) + 1);
+    // At least as many digits as the format has zeros ("000").
+    const size_t width = std::string_view(LevelFormat).size();
+    if (text.size() < width) text.insert(0, width - text.size(), '0');
     return text;
 }
 
