@@ -41,6 +41,9 @@ public:
     // Plays backwards from the end to time 0 the same way.
     Engine::Routine ReversedAnimationCoroutine(std::function<void()> onComplete = {});
 
+private:
+    Engine::Routine PlayForward(float startTime, bool applyStartFirst, std::function<void()> onComplete);
+
 protected:
     Tween() = default;
     Tween(const Tween&) = default;
