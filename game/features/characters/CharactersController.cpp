@@ -21,7 +21,7 @@ using namespace Events;
 CharactersController::CharactersController(std::shared_ptr<CharactersModel> model, std::shared_ptr<CharactersSettings> settings,
                                            std::shared_ptr<PlayerStateData> player, HeroView& heroView,
                                            std::shared_ptr<IAssetsLoader> assetsLoader, std::shared_ptr<ICharacterSkinProvider> provider)
-    : _model(std::move(model)), _settings(std::move(settings)), _player(std::move(player)), _heroView(heroView),
+    : _model(std::move(model)), _settings(std::move(settings)), _player(std::move(player)), _heroView(heroView), _heroViewLife(&heroView),
       _assetsLoader(std::move(assetsLoader)), _provider(std::move(provider)) {
     // After the regular listeners: the hat shop has loaded and asked for its hair by the time
     // the player state's load reaches this controller.
@@ -41,7 +41,7 @@ CharactersController::CharactersController(std::shared_ptr<CharactersModel> mode
 void CharactersController::OnDispose() {
     _model->SkinChanged.RemoveListener(this, &CharactersController::UpdateSkin);
     if (CharacterView* character = _activeCharacter.Get()) character->Footstep.RemoveListener(this, &CharactersController::OnFootstep);
-    if (_listensToGates) {
+    if (_listensToGates && _heroViewLife.Get()) {
         _heroView.OnGateTriggerEnter.RemoveListener(this, &CharactersController::OnGateEnter);
         _heroView.OnGateTriggerExit.RemoveListener(this, &CharactersController::OnGateExit);
     }

@@ -66,6 +66,8 @@ private:
     std::shared_ptr<CharactersSettings> _settings;
     std::shared_ptr<PlayerStateData> _player;
     HeroView& _heroView;
+    // The hero may be destroyed before this controller is disposed (scene teardown).
+    Engine::Handle<HeroView> _heroViewLife;
     std::shared_ptr<IAssetsLoader> _assetsLoader;
     std::shared_ptr<ICharacterSkinProvider> _provider;
 
