@@ -115,6 +115,9 @@ void SkinShopModel::LoadState() {
                         continue;
                     }
                     std::shared_ptr<SkinData> live = GetSkinData(skinType, skinRarity, *index);
+                    // A skin written twice: a later entry that is not Equipped takes it off.
+                    auto worn = _activeSkins.find(skinType);
+                    if (worn != _activeSkins.end() && worn->second == live) _activeSkins.erase(worn);
                     live->State = static_cast<SkinState>(*state);
                     live->_teasingCounter = std::max(0, teasing.value_or(live->_teasingCounter));
                     if (live->State == SkinState::Equipped) SetActiveSkin(skinType, skinRarity, *index);

@@ -241,3 +241,13 @@ TEST_F(SkinShopModelTest, CountsAndListsFollowCatalogueOrder) {
     EXPECT_EQ(sprites, (std::vector<std::string>{"Hat0", "Hat1", "Hat2", "Gold0", "Gold1"}));
     EXPECT_EQ(model.GetSkinData(Hat, Premium, 1)->ToString(), "[SkinData] Index:1, Type:Hat, Rarity:Premium.");
 }
+
+TEST_F(SkinShopModelTest, AHatStoredTwiceTakesItsLastStateAndIsOnlyWornWhenThatIsEquipped) {
+    Build({Bundle(Common, 2, true)});
+    Store(SkinShopModel::ShopStateKey,
+          R"({"_bundles":[{"_type":0,"_rarity":0,"_skins":[{"_index":0,"_teasingCounter":0,"_type":0,"_rarity":0,"State":3},)"
+          R"({"_index":0,"_teasingCounter":0,"_type":0,"_rarity":0,"State":2}]}],"_lastUnlockedSkinIndex":0})");
+    model.LoadState();
+    EXPECT_EQ(model.GetSkinState(Hat, Common, 0), S::Owned);
+    EXPECT_FALSE(model.HasActiveSkin(Hat));
+}
