@@ -11,6 +11,7 @@
 #include "game/shell/state/GameModel.h"
 #include "game/run/guns/GunView.h"
 #include "game/shell/assets/ObjectTemplates.h"
+#include "framework/popups/PopupsEvents.h"
 #include "game/shell/events/BattleEvents.h"
 #include "game/shell/events/CharactersEvents.h"
 #include "game/shell/events/GameEvents.h"
@@ -30,6 +31,13 @@ using namespace Game;
 using namespace Game::Events;
 
 namespace {
+
+// Counts the provider's initialisations.
+class CountingProvider : public CharacterFakeSkinProvider {
+public:
+    void Initialize() override { ++Initialized; }
+    int Initialized = 0;
+};
 
 // How often each character template was built.
 std::map<std::string, int> builds;
@@ -94,7 +102,7 @@ protected:
             c.BindInstance<HeroView, HeroView>(*hero);
             c.BindInstance<ILoaderView, NoLoaderView>(std::make_shared<NoLoaderView>());
             c.BindController<IAssetsLoader, AssetsLoadController>().ForAnyHolders();
-            c.BindInstance<ICharacterSkinProvider, CharacterFakeSkinProvider>(std::make_shared<CharacterFakeSkinProvider>());
+            c.BindInstance<ICharacterSkinProvider, ICharacterSkinProvider>(provider);
             c.BindController<CharactersController>();
         };
         context->Initialize();
@@ -127,6 +135,7 @@ protected:
     std::shared_ptr<CharactersSettings> settings = std::make_shared<CharactersSettings>();
     std::shared_ptr<CharactersModel> model;
     std::shared_ptr<GameModel> player = std::make_shared<GameModel>();
+    std::shared_ptr<ICharacterSkinProvider> provider = std::make_shared<CharacterFakeSkinProvider>();
     HeroView* hero = nullptr;
     RunTest::Context* context = nullptr;
     CharactersController* controller = nullptr;
@@ -244,4 +253,24 @@ TEST_F(CharactersControllerTest, FootstepsOfTheWornCharacterAndGateContactsAreFo
     hero->OnGateTriggerEnter.Invoke(nullptr);
     hero->OnGateTriggerExit.Invoke(nullptr);
     EXPECT_EQ(RunTest::Names(heard), (std::vector<std::string>{"Footstep", "GateEnter", "GateLeave"}));
+}
+
+TEST_F(CharactersControllerTest, ThePrizeListsAreBuiltAtLoadExceptOnAFirstStartWhereTheIntroBuildsThem) {
+    auto counting = std::make_shared<CountingProvider>();
+    provider = counting;
+    Start();
+    context->DispatchEvent(GameEvents::PlayerStateLoaded); // level counter 0: a first start
+    EXPECT_TRUE(controller->IsFirstTimeAvailable());
+    EXPECT_EQ(counting->Initialized, 0);
+    model->UnlockAllSkins();
+    context->DispatchEvent(Corvane::Popups::PopupsEvents::Hidden, std::string("Settings"));
+    EXPECT_EQ(counting->Initialized, 0);
+    context->DispatchEvent(Corvane::Popups::PopupsEvents::Hidden, std::string(CharactersController::IntroPopup));
+    EXPECT_EQ(counting->Initialized, 1);
+    for (size_t i = 1; i < model->Skins().size(); ++i) EXPECT_EQ(model->Skins()[i].State, CharacterSkinState::Locked) << i;
+
+    player->IncreaseLevelNumber();
+    EXPECT_FALSE(controller->IsFirstTimeAvailable());
+    context->DispatchEvent(GameEvents::PlayerStateLoaded);
+    EXPECT_EQ(counting->Initialized, 2);
 }
