@@ -50,4 +50,12 @@ void LimbIK::Solve() {
     _hasWritten = true;
 }
 
+void LimbIK::OnCloned(const CloneMap& map) {
+    Upper = map.Remap(Upper);
+    Lower = map.Remap(Lower);
+    End = map.Remap(End);
+    Target = map.Remap(Target);
+    Pole = map.Remap(Pole);
+}
+
 } // namespace Engine

@@ -30,6 +30,8 @@ public:
     // Solves now (late update does it every frame).
     void Solve();
     void LateUpdate() override { Solve(); }
+    // A clone's limb and target are the copies inside the cloned subtree.
+    void OnCloned(const CloneMap& map) override;
 
 private:
     struct Written {

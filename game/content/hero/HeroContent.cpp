@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/hats/HatContent.h"
+#include "game/content/hero/CharacterRoster.h"
 #include "game/content/hero/HeroRig.h"
 #include "game/run/hero/GamePlayOverlay.h"
 #include "game/run/hero/HeroView.h"
@@ -100,9 +102,10 @@ void BuildOverlays(Engine::Transform& canvas) {
 
 void HeroContent::RegisterAssets() {
     HeroRig::RegisterClips();
-    // Registered where the character's template reference loads it from.
-    ObjectTemplates::Register(AssetReference::LoadPathOf(BoyTemplatePath).value_or(BoyTemplatePath),
-                              [](Engine::GameObject& root) { HeroRig::BuildBoy(root); });
+    // Every character where its character file's template reference loads it from (the boy at
+    // BoyTemplatePath), and the hats the catalogue names.
+    CharacterRoster::RegisterTemplates();
+    HatContent::RegisterAssets();
 }
 
 void HeroContent::Build(Engine::Transform& context, const char* canvasName) {

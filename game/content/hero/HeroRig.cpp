@@ -13,6 +13,8 @@
 #include "game/content/monsters/RigRenderer.h"
 #include "game/run/guns/GunView.h"
 #include "game/run/hero/CharacterView.h"
+#include "game/shell/utils/GunIK.h"
+#include "engine/animation/LimbIK.h"
 #include "game/shell/data/GameEnum.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -230,7 +232,54 @@ void RegisterClips() {
     }
 }
 
-void BuildBoy(Engine::GameObject& root) {
+namespace {
+
+// The hair a hat asks for: one part per style under the head, all hidden until one is shown.
+std::shared_ptr<const Engine::Mesh> HairMesh(SkinHairStyle style, const Engine::Color& hair) {
+    const float r = HeadRadius;
+    switch (style) {
+    case SkinHairStyle::Cropped: // short, close to the skull
+        return Shape({{Colored(Prim::Sphere(r, 20, 14), hair), At(Vector3(0.0f, r * 1.3f, -0.03f), Vector3(1.05f, 0.62f, 1.05f))}});
+    case SkinHairStyle::Full: // a full mop over the brow and down the back
+        return Shape({{Colored(Prim::Sphere(r, 20, 14), hair), At(Vector3(0.0f, r * 1.35f, -0.04f), Vector3(1.14f, 0.78f, 1.14f))},
+                      {Colored(Prim::Sphere(r * 0.8f, 16, 10), hair), At(Vector3(0.0f, r * 0.9f, -r * 0.55f), Vector3(1.1f, 1.0f, 0.7f))}});
+    case SkinHairStyle::Sleek: // flat and combed back
+        return Shape({{Colored(Prim::Sphere(r, 20, 14), hair), At(Vector3(0.0f, r * 1.45f, -0.06f), Vector3(1.02f, 0.45f, 1.12f))}});
+    case SkinHairStyle::Headphones: { // cropped hair under a band with two cups
+        const Engine::Color band{0.15f, 0.15f, 0.18f, 1.0f};
+        auto mesh = std::make_shared<Engine::Mesh>();
+        Prim::Append(*mesh, Colored(Prim::Sphere(r, 20, 14), hair), At(Vector3(0.0f, r * 1.3f, -0.03f), Vector3(1.05f, 0.6f, 1.05f)));
+        Prim::Append(*mesh, Colored(Prim::Ring(r * 1.08f, r * 1.2f, 0.0f, 180.0f, 24, 0.05f), band),
+                     At(Vector3(0.0f, r * 1.05f, 0.0f))); // from ear to ear over the crown
+        for (float side : {-1.0f, 1.0f})
+            Prim::Append(*mesh, Colored(Prim::Cylinder(0.07f, 0.06f, 12), band),
+                         glm::rotate(At(Vector3(side * r * 1.12f, r * 1.0f, 0.0f)), Pi * 0.5f, Vector3(0, 0, 1)));
+        return mesh;
+    }
+    case SkinHairStyle::Hidden: // tucked under the hat: nothing shows
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CharacterLook BoyLook() {
+    CharacterLook look;
+    look.Name = "Boy";
+    look.Skin = Skin;
+    look.Shirt = Shirt;
+    look.Trousers = Trousers;
+    look.Shoes = Shoes;
+    look.Hair = Hair;
+    look.GunBody = GunBody;
+    look.GunBarrel = GunBarrel;
+    return look;
+}
+
+void BuildBoy(Engine::GameObject& root) { BuildCharacter(root, BoyLook()); }
+
+void BuildCharacter(Engine::GameObject& root, const CharacterLook& look) {
     Engine::Transform& rootTransform = root.GetTransform();
     auto* renderer = root.AddComponent<RigRenderer>();
     // Colours live in the vertex colours; the one material carries the shader values (the
@@ -240,38 +289,48 @@ void BuildBoy(Engine::GameObject& root) {
 
     Engine::Transform& model = Part("Model", rootTransform, Vector3(0.0f), *renderer, nullptr);
     Engine::Transform& hips = Part("Hips", model, Vector3(0.0f, HipsHeight, 0.0f), *renderer,
-                                   Shape({{Colored(Prim::Box(Vector3(0.42f, 0.18f, 0.24f)), Trousers), At(Vector3(0.0f))}}));
+                                   Shape({{Colored(Prim::Box(Vector3(0.42f * look.Bulk, 0.18f, 0.24f)), look.Trousers), At(Vector3(0.0f))}}));
     for (float side : {-1.0f, 1.0f}) {
-        Part(side < 0 ? "LegL" : "LegR", hips, Vector3(0.11f * side, -0.05f, 0.0f), *renderer,
-             Shape({{Colored(Prim::Capsule(0.085f, LegLength - 0.05f), Trousers), At(Vector3(0.0f, -LegLength * 0.5f + 0.05f, 0.0f))},
-                    {Colored(Prim::Box(Vector3(0.16f, 0.09f, 0.26f)), Shoes), At(Vector3(0.0f, -LegLength + 0.05f, 0.04f))}}));
+        Part(side < 0 ? "LegL" : "LegR", hips, Vector3(0.11f * side * look.Bulk, -0.05f, 0.0f), *renderer,
+             Shape({{Colored(Prim::Capsule(0.085f, LegLength - 0.05f), look.Trousers), At(Vector3(0.0f, -LegLength * 0.5f + 0.05f, 0.0f))},
+                    {Colored(Prim::Box(Vector3(0.16f, 0.09f, 0.26f)), look.Shoes), At(Vector3(0.0f, -LegLength + 0.05f, 0.04f))}}));
     }
-    Engine::Transform& torso = Part(
-        "Torso", hips, Vector3(0.0f, 0.05f, 0.0f), *renderer,
-        Shape({{Colored(Prim::Capsule(0.2f, TorsoLength + 0.1f), Shirt), At(Vector3(0.0f, TorsoLength * 0.5f, 0.0f), Vector3(1.1f, 1.0f, 0.75f))}}));
+    Engine::Transform& torso = Part("Torso", hips, Vector3(0.0f, 0.05f, 0.0f), *renderer,
+                                    Shape({{Colored(Prim::Capsule(0.2f, TorsoLength + 0.1f), look.Shirt),
+                                            At(Vector3(0.0f, TorsoLength * 0.5f, 0.0f), Vector3(1.1f * look.Bulk, 1.0f, 0.75f))}}));
     Engine::Transform& head = Part(
         "Head", torso, Vector3(0.0f, TorsoLength + 0.05f, 0.0f), *renderer,
-        Shape({{Colored(Prim::Sphere(HeadRadius, 20, 14), Skin), At(Vector3(0.0f, HeadRadius, 0.0f))},
-               {Colored(Prim::Sphere(HeadRadius, 20, 14), Hair), At(Vector3(0.0f, HeadRadius * 1.35f, -0.04f), Vector3(1.08f, 0.7f, 1.08f))},
+        Shape({{Colored(Prim::Sphere(HeadRadius, 20, 14), look.Skin), At(Vector3(0.0f, HeadRadius, 0.0f))},
                {Colored(Prim::Sphere(0.03f, 8, 6), Shoes), At(Vector3(-0.07f, HeadRadius * 1.05f, HeadRadius * 0.92f))},
                {Colored(Prim::Sphere(0.03f, 8, 6), Shoes), At(Vector3(0.07f, HeadRadius * 1.05f, HeadRadius * 0.92f))}}));
     Engine::Transform& hatRoot = Part("HatRoot", head, Vector3(0.0f, HeadRadius * 2.0f, 0.0f), *renderer, nullptr);
-    Engine::Transform* gunArm = nullptr;
-    for (float side : {-1.0f, 1.0f}) {
-        Engine::Transform& arm = Part(
-            side < 0 ? "ArmL" : "ArmR", torso, Vector3(0.27f * side, TorsoLength - 0.02f, 0.0f), *renderer,
-            Shape({{Colored(Prim::Capsule(0.065f, ArmLength), Shirt), At(Vector3(0.0f, -ArmLength * 0.5f, 0.0f))},
-                   {Colored(Prim::Sphere(0.07f, 10, 8), Skin), At(Vector3(0.0f, -ArmLength, 0.0f))}}));
-        if (side > 0) gunArm = &arm;
+    std::vector<HairData> hairs;
+    for (SkinHairStyle style : look.HairStyles) {
+        Engine::Transform& hair = Part(("Hair" + ToString(style)).c_str(), head, Vector3(0.0f), *renderer, HairMesh(style, look.Hair));
+        hairs.push_back(HairData{style, Engine::Handle<Engine::GameObject>(&hair.GetGameObject())});
     }
 
-    // The character gun: small, in the right hand, its muzzle along the hand's forward.
-    Engine::Transform& pivot = Part("GunPivot", *gunArm, Vector3(0.0f, -ArmLength, 0.05f), *renderer, nullptr);
+    // The right arm carries the gun in its hand; the left arm has an elbow so that its hand can
+    // reach the gun's front grip when the gun is snapped.
+    Engine::Transform& armR = Part("ArmR", torso, Vector3(0.27f * look.Bulk, TorsoLength - 0.02f, 0.0f), *renderer,
+                                   Shape({{Colored(Prim::Capsule(0.065f, ArmLength), look.Shirt), At(Vector3(0.0f, -ArmLength * 0.5f, 0.0f))},
+                                          {Colored(Prim::Sphere(0.07f, 10, 8), look.Skin), At(Vector3(0.0f, -ArmLength, 0.0f))}}));
+    const float half = ArmLength * 0.5f;
+    Engine::Transform& armL = Part("ArmL", torso, Vector3(-0.27f * look.Bulk, TorsoLength - 0.02f, 0.0f), *renderer,
+                                   Shape({{Colored(Prim::Capsule(0.065f, half + 0.06f), look.Shirt), At(Vector3(0.0f, -half * 0.5f, 0.0f))}}));
+    Engine::Transform& forearmL = Part("ForearmL", armL, Vector3(0.0f, -half, 0.0f), *renderer,
+                                       Shape({{Colored(Prim::Capsule(0.06f, half + 0.04f), look.Shirt), At(Vector3(0.0f, -half * 0.5f, 0.0f))},
+                                              {Colored(Prim::Sphere(0.07f, 10, 8), look.Skin), At(Vector3(0.0f, -half, 0.0f))}}));
+    Engine::Transform& handL = Part("HandL", forearmL, Vector3(0.0f, -half, 0.0f), *renderer, nullptr);
+
+    // The character gun: in the right hand, its muzzle along the hand's forward.
+    Engine::Transform& pivot = Part("GunPivot", armR, Vector3(0.0f, -ArmLength, 0.05f), *renderer, nullptr);
     Engine::Transform& gunTransform = Part(
         "Gun", pivot, Vector3(0.0f), *renderer,
-        Shape({{Colored(Prim::Box(Vector3(0.09f, 0.14f, 0.24f)), GunBody), At(Vector3(0.0f, 0.0f, 0.08f))},
-               {Colored(Prim::Cylinder(0.03f, 0.2f, 10), GunBarrel), glm::rotate(At(Vector3(0.0f, 0.03f, 0.25f)), Pi * 0.5f, Vector3(1, 0, 0))}}));
+        Shape({{Colored(Prim::Box(Vector3(0.09f, 0.14f, 0.24f)), look.GunBody), At(Vector3(0.0f, 0.0f, 0.08f))},
+               {Colored(Prim::Cylinder(0.03f, 0.2f, 10), look.GunBarrel), glm::rotate(At(Vector3(0.0f, 0.03f, 0.25f)), Pi * 0.5f, Vector3(1, 0, 0))}}));
     Engine::Transform& muzzle = Part("Muzzle", gunTransform, Vector3(0.0f, 0.03f, 0.36f), *renderer, nullptr);
+    Engine::Transform& grip = Part("GripL", gunTransform, Vector3(-0.06f, -0.02f, 0.2f), *renderer, nullptr);
     auto* flash = muzzle.GetGameObject().AddComponent<Engine::ParticleSystem>();
     flash->Main.PlayOnAwake = false;
     flash->Main.Looping = false;
@@ -283,15 +342,28 @@ void BuildBoy(Engine::GameObject& root) {
     flash->Emission.RateOverTime = Engine::MinMaxCurve(0.0f);
     flash->Emission.Bursts = {Engine::ParticleSystem::Burst{0.0f, 4, 1, 0.01f}};
     auto* gun = gunTransform.GetGameObject().AddComponent<GunView>();
-    gun->gunSize = GunSize::Small;
+    gun->gunSize = look.Gun;
     gun->_isCharacterGun = true;
     gun->_projectileOrigin = Engine::Handle<Engine::Transform>(&muzzle);
     gun->_gunMuzzleFlashVFX = Engine::Handle<Engine::ParticleSystem>(flash);
+
+    // The left hand's solver, released (weight 0) until the gun is snapped.
+    auto* ik = armL.GetGameObject().AddComponent<Engine::LimbIK>();
+    ik->Upper = Engine::Handle<Engine::Transform>(&armL);
+    ik->Lower = Engine::Handle<Engine::Transform>(&forearmL);
+    ik->End = Engine::Handle<Engine::Transform>(&handL);
+    ik->Target = Engine::Handle<Engine::Transform>(&grip);
+    ik->PositionWeight = 0.0f;
+    ik->RotationWeight = 0.0f;
+    auto* gunIk = root.AddComponent<GunIK>();
+    gunIk->_limbIkList.push_back(Engine::Handle<Engine::LimbIK>(ik));
 
     auto* character = root.AddComponent<CharacterView>();
     character->_clipPlayer = Engine::Handle<Engine::ClipPlayer>(player);
     character->_renderer = Engine::Handle<Engine::Renderer>(renderer);
     character->_hatRootTransform = Engine::Handle<Engine::Transform>(&hatRoot);
+    character->_gunIK = Engine::Handle<GunIK>(gunIk);
+    character->_hairData = std::move(hairs);
 }
 
 } // namespace Game::HeroRig

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "game/shell/data/AnimationEnums.h"
+#include "game/shell/data/GateEnums.h"
+#include "game/shell/settings/features/SkinTypes.h"
 
 #include <memory>
 #include <string>
@@ -21,9 +24,12 @@ namespace Game {
 //       Model/Hips               the legs hang from it
 //         Model/Hips/LegL, LegR
 //         Model/Hips/Torso       the arms and the head sit on it
-//           .../Torso/Head       hair, and HatRoot where a hat goes
-//           .../Torso/ArmL, ArmR
-//             .../ArmR/GunPivot  the pivot a snapped gun turns; Gun (GunView, Small) and its Muzzle
+//           .../Torso/Head       Hair<Style> (one per hair style, hidden until shown), and
+//                                HatRoot where a hat goes
+//           .../Torso/ArmR       .../ArmR/GunPivot: the pivot a snapped gun turns; Gun (GunView)
+//                                with its Muzzle and GripL, where the left hand holds it
+//           .../Torso/ArmL       .../ArmL/ForearmL/HandL: the left arm's solver (GunIK) reaches
+//                                GripL while the gun is snapped
 namespace HeroRig {
 
 // The clips the hero's table holds, in the order the gallery plays them.
@@ -45,9 +51,23 @@ std::shared_ptr<Engine::AnimationClip> BuildClip(AnimationTrigger trigger);
 // loads them by path).
 void RegisterClips();
 
+// What tells one character from another: colours, build, hairs and gun.
+struct CharacterLook {
+    const char* Name = "Boy";
+    Engine::Color Skin, Shirt, Trousers, Shoes, Hair, GunBody, GunBarrel;
+    float Bulk = 1.0f; // shoulder and hip width
+    // The hair styles the character has hair for, each shown for the hats that ask for it.
+    std::vector<SkinHairStyle> HairStyles{SkinHairStyle::Cropped, SkinHairStyle::Full, SkinHairStyle::Headphones,
+                                          SkinHairStyle::Hidden, SkinHairStyle::Sleek};
+    GunSize Gun = GunSize::Small;
+};
+
+CharacterLook BoyLook();
 // Fills an empty, inactive root with the boy: parts, renderer, clip player, CharacterView and
 // the character gun with its muzzle.
 void BuildBoy(Engine::GameObject& root);
+// The same rig in another look: every character shares the boy's clips.
+void BuildCharacter(Engine::GameObject& root, const CharacterLook& look);
 
 } // namespace HeroRig
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/shell/utils/GunIK.h"
 
@@ -13,11 +14,27 @@ CharacterView::CharacterView(const CharacterView& other)
       _clipPlayer(other._clipPlayer),
       _renderer(other._renderer),
       _hatRootTransform(other._hatRootTransform),
-      _gunIK(other._gunIK) {}
+      _gunIK(other._gunIK),
+      _hairData(other._hairData),
+      _activeHair(other._activeHair) {}
 
 void CharacterView::Awake() {
     PropertyBlock.Clear();
     if (Engine::Renderer* renderer = _renderer.Get()) renderer->GetPropertyBlock(PropertyBlock);
+    for (HairData& hair : _hairData)
+        if (Engine::GameObject* object = hair.HairObject.Get()) object->SetActive(false);
+    _activeHair = {};
+}
+
+void CharacterView::SetHairMesh(SkinHairStyle style) {
+    if (Engine::GameObject* shown = _activeHair.Get()) shown->SetActive(false);
+    _activeHair = {};
+    for (HairData& hair : _hairData) {
+        if (hair.HairStyle != style || !hair.HairObject.Get()) continue;
+        hair.HairObject.Get()->SetActive(true);
+        _activeHair = hair.HairObject;
+        return;
+    }
 }
 
 void CharacterView::SnapGun() {
@@ -33,6 +50,8 @@ void CharacterView::OnCloned(const Engine::CloneMap& map) {
     _renderer = map.Remap(_renderer);
     _hatRootTransform = map.Remap(_hatRootTransform);
     _gunIK = map.Remap(_gunIK);
+    for (HairData& hair : _hairData) hair.HairObject = map.Remap(hair.HairObject);
+    _activeHair = map.Remap(_activeHair);
 }
 
 } // namespace Game

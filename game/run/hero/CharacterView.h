@@ -5,9 +5,13 @@
 #include "engine/scene/Object.h"
 #include "framework/events/Signal.h"
 #include "game/run/guns/IGunSnap.h"
+#include "game/shell/settings/features/SkinTypes.h"
+
+#include <vector>
 
 namespace Engine {
 class ClipPlayer;
+class GameObject;
 class Renderer;
 class Transform;
 } // namespace Engine
@@ -15,6 +19,12 @@ class Transform;
 namespace Game {
 
 class GunIK;
+
+// One hair the character can show, for the hair style a hat asks for.
+struct HairData {
+    SkinHairStyle HairStyle = SkinHairStyle::Full;
+    Engine::Handle<Engine::GameObject> HairObject;
+};
 
 // A character model the hero wears: its renderer, the clip player its clips run on, the point
 // its hat sits on and the arm rig that holds its gun. The characters feature builds its roster of
@@ -29,6 +39,8 @@ public:
     Engine::Handle<Engine::Renderer> _renderer;
     Engine::Handle<Engine::Transform> _hatRootTransform;
     Engine::Handle<GunIK> _gunIK; // optional
+    // At most one shown at a time; all hidden when the character wakes.
+    std::vector<HairData> _hairData;
 
     CharacterView() = default;
     CharacterView(const CharacterView& other);
@@ -41,10 +53,18 @@ public:
 
     void SnapGun() override;
     void UnSnapGun() override;
+    // For the character's clips to call at each step.
     void OnFootstep() { Footstep.Invoke(); }
+    // Hides the hair shown and shows the first hair of the style; a style the character has no
+    // hair for shows none.
+    void SetHairMesh(SkinHairStyle style);
+    Engine::GameObject* ActiveHair() const { return _activeHair.Get(); }
 
     void Awake() override;
     void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    Engine::Handle<Engine::GameObject> _activeHair;
 };
 
 } // namespace Game

@@ -1,5 +1,8 @@
 #include "game/shell/context/GameContext.h"
 
+#include "game/features/characters/CharactersFeature.h"
+#include "game/features/skinshop/SkinShopFeature.h"
+
 #include "engine/app/Application.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/ImpulseSource.h"
@@ -33,7 +36,6 @@
 #include "game/run/pickups/CollectablesController.h"
 #include "game/run/pickups/CollectablesRootController.h"
 #include "game/run/pickups/PickupTemplates.h"
-#include "game/run/hero/DefaultCharacterController.h"
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
@@ -617,9 +619,10 @@ void GameContext::BindFeatures() {
     // In place of the vibration module, which binds the device's manager: nothing vibrates yet.
     Bind<IVibrationManager, EmptyVibrationManager>();
     Bound<IVibrationManager>();
-    // Stands in for the characters feature: the default character on the hero.
-    BindController<DefaultCharacterController>();
-    Bound<DefaultCharacterController>();
+    // The characters module: the roster, the character on the hero and the character prizes
+    // (the fake provider, super-heroes being off).
+    std::shared_ptr<CharactersFeature> characters = BindFeature<CharactersFeature>();
+    for (const std::string& type : characters->BoundTypes()) _bindingOrder.push_back(type);
     // The asset loader's overlay: the HUD's loader view.
     BindInstance<ILoaderView, LoaderView>(*GetInstance<LoaderView>());
     Bound<ILoaderView>();
@@ -627,6 +630,9 @@ void GameContext::BindFeatures() {
     // services, the banner, the store controller and the call to action.
     std::shared_ptr<InfraFeature> infra = BindFeature<InfraFeature>();
     for (const std::string& type : infra->BoundTypes()) _bindingOrder.push_back(type);
+    // The hat shop module: the catalogue, its prices and its loading and saving.
+    std::shared_ptr<SkinShopFeature> skinShop = BindFeature<SkinShopFeature>();
+    for (const std::string& type : skinShop->BoundTypes()) _bindingOrder.push_back(type);
     // Modules the game leaves out, bound only on the development switch --dormant.
     DormantAdModules::BindRequested(*this);
 }

@@ -73,15 +73,19 @@ class IAPService;
 //                    popups), and the popups "AdLoader", "Fail", "MonstersUpgrade" (a stand-in
 //                    until the monster popups land), "Revive", "Settings", "Win"
 //     features       the list of feature services; IVibrationManager (EmptyVibrationManager
-//                    until the vibration module binds the device's); DefaultCharacterController
-//                    (until the characters feature puts the characters on the hero); ILoaderView
+//                    until the vibration module binds the device's); CharactersFeature:
+//                    CharactersModel, CharactersController, ICharacterSkinProvider
+//                    (CharacterFakeSkinProvider: super-heroes are off); ILoaderView
 //                    (the HUD's LoaderView); InfraFeature: LocalizationService, the
 //                    lists of LocalizedTextView, LocalizedButtonView, LegacyLocalizedTextView,
 //                    IAssetsLoader (AssetsLoadController), IRewardedVideoService and
 //                    IInterstitialService (simulated in the editor and without ads), AnalyticsController
 //                    and AttributionController (release builds), BannersController (outside the
 //                    editor), IAPController, CtaButtonController (multiple), PushTokenController
-//                    (Android), CpaSolutionController; with --dormant, LiveAdsFeature and AudioAdsFeature
+//                    (Android), CpaSolutionController;
+//                    SkinShopFeature: SkinShopModel, SkinShopService, ISkinShopEconomyService
+//                    (SkinShopEconomyService), SkinShopStateController;
+//                    with --dormant, LiveAdsFeature and AudioAdsFeature
 //     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:

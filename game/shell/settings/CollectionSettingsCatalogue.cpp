@@ -1,5 +1,6 @@
 #include "game/shell/settings/CollectionSettingsCatalogue.h"
 
+#include "game/features/skinshop/model/SkinShopSettings.h"
 #include "game/shell/settings/features/CharactersSettings.h"
 #include "game/shell/settings/interface/MonstersAvatarsSettings.h"
 #include "game/shell/settings/monsters/HeroSkinSettings.h"
@@ -11,6 +12,7 @@ void AddMonstersServiceSettings(Settings::SettingsCatalogue& catalogue) { catalo
 void AddHeroSkinSettings(Settings::SettingsCatalogue& catalogue) { catalogue.Add<HeroSkinSettings>(); }
 void AddMonstersAvatarsSettings(Settings::SettingsCatalogue& catalogue) { catalogue.Add<MonstersAvatarsSettings>(); }
 void AddCharactersSettings(Settings::SettingsCatalogue& catalogue) { catalogue.Add<CharactersSettings>(); }
+void AddSkinShopSettings(Settings::SettingsCatalogue& catalogue) { catalogue.Add<SkinShopSettings>(); }
 
 void CheckCollection(const std::vector<Engine::AnyRef>& objects, const std::set<MonsterType>& designed,
                      Settings::SettingsReport& report) {

@@ -15,6 +15,7 @@ void AddMonstersServiceSettings(Settings::SettingsCatalogue& catalogue);
 void AddHeroSkinSettings(Settings::SettingsCatalogue& catalogue);
 void AddMonstersAvatarsSettings(Settings::SettingsCatalogue& catalogue);
 void AddCharactersSettings(Settings::SettingsCatalogue& catalogue);
+void AddSkinShopSettings(Settings::SettingsCatalogue& catalogue);
 
 // Every monster the collection names must have a design (`designed`: the types of
 // MonstersSettings' designs).

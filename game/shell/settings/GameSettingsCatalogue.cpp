@@ -137,6 +137,7 @@ Settings::SettingsCatalogue MakeCatalogue() {
     // The feature modules whose switches the composition root writes.
     catalogue.Add<TournamentSettings>().Add<WordsSettings>();
     SettingsParts::AddCharactersSettings(catalogue);
+    SettingsParts::AddSkinShopSettings(catalogue);
     catalogue.Add<ChestRoomSettings>().Add<BonusPopupSettings>();
     return catalogue;
 }

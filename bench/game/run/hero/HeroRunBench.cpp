@@ -1,4 +1,5 @@
-// The hero running a whole 400-unit road headless, as in play: the default character with his
+// The hero running a whole 400-unit road headless, as in play: the default character (put on by
+// the characters controller) with his
 // clips, a finger swiping across the screen through the engine's input queue (touch controller,
 // swipe steering), the fixed-step motion along a curved road. One iteration is one level's run,
 // about 44 s of played time at 60 frames a second. The camera films it: the game's camera rig
@@ -27,7 +28,10 @@
 #include "game/run/camera/CameraController.h"
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
-#include "game/run/hero/DefaultCharacterController.h"
+#include "game/features/characters/CharactersController.h"
+#include "game/features/characters/CharactersModel.h"
+#include "game/shell/services/loading/AssetsLoadController.h"
+#include "game/shell/services/loading/NoLoaderView.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/input/TouchController.h"
 #include "game/shell/events/EventCatalogue.h"
@@ -76,7 +80,12 @@ protected:
         BindController<Controllers::Gameplay::FeedbackController>();
         BindController<HeroController>();
         BindController<TouchController>();
-        BindController<DefaultCharacterController>();
+        BindInstance<PlayerStateData, GameModel>(Model);
+        BindInstance<ILoaderView, NoLoaderView>(std::make_shared<NoLoaderView>());
+        BindController<IAssetsLoader, AssetsLoadController>().ForAnyHolders();
+        Bind<CharactersModel>();
+        Bind<ICharacterSkinProvider, CharacterFakeSkinProvider>();
+        BindController<CharactersController>();
     }
 };
 
@@ -118,6 +127,9 @@ struct World {
         Runtime.RunFrame();
         MakeRoad(*Context->Road);
         Context->DispatchEvent(GameEvents::PlayerStateLoaded);
+        // The default character's template loads in the background.
+        HeroView* hero = root->GetComponentInChildren<HeroView>();
+        for (int i = 0; i < 30 && !hero->HasCharacter(); ++i) Runtime.RunFrame();
         const float step = settings->Get<HeroSettings>()->RunningSpeedZ;
         RunFrames = static_cast<int>(std::ceil(RoadLength / step));
     }

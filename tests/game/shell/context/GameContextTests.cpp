@@ -43,7 +43,8 @@
 #include "game/run/pickups/CollectableKinds.h"
 #include "game/run/pickups/CollectablesController.h"
 #include "game/run/pickups/CollectablesRootController.h"
-#include "game/run/hero/DefaultCharacterController.h"
+#include "game/features/characters/CharactersController.h"
+#include "game/features/skinshop/SkinShopStateController.h"
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
 #include "game/run/level/controllers/MainArenaController.h"
@@ -100,7 +101,8 @@
 #include "game/run/walls/WallsController.h"
 #include "game/shell/services/economy/RewardsService.h"
 #include "game/shell/services/levels/AdvancedLevelsService.h"
-#include "game/run/hero/DefaultCharacterController.h"
+#include "game/features/characters/CharactersController.h"
+#include "game/features/skinshop/SkinShopStateController.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/input/TouchController.h"
 #include "game/shell/services/levels/DefaultLevelsService.h"
@@ -186,7 +188,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 155);
+    ASSERT_EQ(order.size(), settingsCount + 161);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -248,14 +250,16 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.FailPopupController", "Game.MonstersUpgradeStandInPopupController",
                          "Game.RevivePopupController", "Game.SettingsPopupController", "Game.WinPopupController",
                          Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
-                         "Game.DefaultCharacterController", "Game.ILoaderView",
+                         "Game.CharactersModel", "Game.CharactersController", "Game.ICharacterSkinProvider",
+                         "Game.ILoaderView",
                          "Game.LocalizationService", Engine::TypeOf<std::vector<LocalizedTextView*>>().FullName(),
                          Engine::TypeOf<std::vector<LocalizedButtonView*>>().FullName(),
                          Engine::TypeOf<std::vector<LegacyLocalizedTextView*>>().FullName(), "Game.IAssetsLoader",
                          "Game.IRewardedVideoService", "Game.IInterstitialService", "Game.AnalyticsController",
                          "Game.AttributionController", "Game.BannersController",
                          "Game.IAPController", "Game.CtaButtonController", "Game.PushTokenController",
-                         "Game.CpaSolutionController"}));
+                         "Game.CpaSolutionController", "Game.SkinShopModel",
+                         "Game.SkinShopService", "Game.ISkinShopEconomyService", "Game.SkinShopStateController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
     // The canvas rows are logged on their own, in the same order.
@@ -370,7 +374,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<RevivePopupController>(),
                                                     &Engine::TypeOf<SettingsPopupController>(),
                                                     &Engine::TypeOf<WinPopupController>(),
-                                                    &Engine::TypeOf<DefaultCharacterController>(),
+                                                    &Engine::TypeOf<CharactersController>(),
                                                     &Engine::TypeOf<AssetsLoadController>(),
                                                     &Engine::TypeOf<AnalyticsController>(),
                                                     &Engine::TypeOf<AttributionController>(),
@@ -378,7 +382,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<IAPController>(),
                                                     &Engine::TypeOf<CtaButtonController>(),
                                                     &Engine::TypeOf<PushTokenController>(),
-                                                    &Engine::TypeOf<CpaSolutionController>()};
+                                                    &Engine::TypeOf<CpaSolutionController>(),
+                                                    &Engine::TypeOf<SkinShopStateController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const Engine::Type* type = expected[i];
