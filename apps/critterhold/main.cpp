@@ -1,6 +1,7 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/native/DeviceLanguage.h"
+#include "engine/native/NativeBridge.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/window/WindowedRun.h"
@@ -10,6 +11,7 @@
 #include "game/devtools/uiscript/UiScript.h"
 #include "game/devtools/uiscript/UiScriptRunner.h"
 #include "game/shell/startup/GameStartup.h"
+#include "platform/review/ReviewClient.h"
 
 // The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
 // on the manual clock; the window, the game's bootstrap and their options plug into the runner,
@@ -32,6 +34,9 @@ int main(int argc, char** argv) {
     app.AddOptions(Game::Gallery::CommandLineOptions());
     // The phone's system language, which the game's texts follow (--language en|ja|ko).
     app.AddOptions(Engine::DeviceLanguage::CommandLineOptions());
+    // The phone's network (--offline: none) and how the store's review client answers (--review-outcome).
+    app.AddOptions(Engine::NativeBridge::CommandLineOptions());
+    app.AddOptions(Review::ReviewClient::CommandLineOptions());
     app.AddOptions(Game::Runner::LevelRunner::CommandLineOptions());
     app.AddBootStep("start-up", [](Engine::Runtime& runtime, const Engine::AppOptions& options) {
         if (auto gallery = options.Value(Game::Gallery::Option)) {

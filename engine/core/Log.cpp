@@ -27,10 +27,12 @@ const char* ToString(LogType type) {
     case LogType::Info: return "info";
     case LogType::Warning: return "warning";
     case LogType::Error: return "error";
+    case LogType::Debug: return "debug";
     }
     return "?";
 }
 
+void Log::Debug(std::string_view message) { Write(LogType::Debug, message); }
 void Log::Info(std::string_view message) { Write(LogType::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogType::Error, message); }

@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-enum class LogType { Info, Warning, Error };
+// Debug lines are for what a stand-in device does (a vibration it would play): they go to the
+// sinks and to stderr like the others, but never count as errors.
+enum class LogType { Info, Warning, Error, Debug };
 
 // The engine's log stream. Lines go to stderr (unless muted) and to every registered sink.
 // Safe to call from any thread; sinks are called on the calling thread, outside the lock.
@@ -16,6 +18,7 @@ class Log {
 public:
     using Sink = std::function<void(LogType, const std::string&)>;
 
+    static void Debug(std::string_view message);
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);

@@ -1,6 +1,10 @@
 #include "engine/native/NativeBridge.h"
 
+#include "engine/app/AppOptions.h"
 #include "engine/core/Log.h"
+
+#include <optional>
+#include <stdexcept>
 
 #include <mutex>
 #include <sys/utsname.h>
@@ -15,7 +19,10 @@ struct BridgeState {
     std::vector<VibrationRequest> Vibrations;
     std::vector<std::string> Urls;
     int Sdk = DesktopSdkVersion;
-    NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    // Set by a test; otherwise the command line says.
+    std::optional<NetworkReachability> Reachability;
+    bool ServiceMissing = false;
+    int EffectDefaultAmplitude = Vibrator::DefaultAmplitude;
 };
 
 BridgeState& State() {
@@ -31,7 +38,26 @@ auto Locked(Use use) {
     return use(state);
 }
 
+std::string Join(const std::vector<int64_t>& values) {
+    std::string text;
+    for (int64_t value : values) text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text;
+}
+
+// "[Vibrator] one shot 25 ms amplitude 16", "[Vibrator] waveform 50,50 amplitudes 64,64 repeat -1", ...
+std::string Describe(const VibrationRequest& request) {
+    if (request.Cancel) return "[Vibrator] cancel";
+    if (request.Timings.size() == 1 && request.Amplitudes.size() == 1) {
+        return "[Vibrator] one shot " + std::to_string(request.Timings[0]) + " ms amplitude " + std::to_string(request.Amplitudes[0]);
+    }
+    if (request.Amplitudes.empty() && request.Timings.size() == 1) return "[Vibrator] vibrate " + std::to_string(request.Timings[0]) + " ms";
+    std::vector<int64_t> amplitudes(request.Amplitudes.begin(), request.Amplitudes.end());
+    if (amplitudes.empty()) return "[Vibrator] pattern " + Join(request.Timings) + " repeat " + std::to_string(request.Repeat);
+    return "[Vibrator] waveform " + Join(request.Timings) + " amplitudes " + Join(amplitudes) + " repeat " + std::to_string(request.Repeat);
+}
+
 void Record(VibrationRequest request) {
+    Log::Debug(Describe(request));
     Locked([&](BridgeState& state) { state.Vibrations.push_back(std::move(request)); });
 }
 
@@ -50,6 +76,24 @@ void Vibrator::Waveform(const std::vector<int64_t>& timings, const std::vector<i
 void Vibrator::Cancel() { Record({{}, {}, -1, true}); }
 
 void Vibrator::DefaultVibration() { Vibrate(400); }
+
+void Vibrator::ConnectService() {
+    if (Locked([](BridgeState& state) { return state.ServiceMissing; })) {
+        throw std::runtime_error("the device has no vibrator service");
+    }
+}
+
+void Vibrator::SetServiceMissing(bool missing) {
+    Locked([&](BridgeState& state) { state.ServiceMissing = missing; });
+}
+
+int Vibrator::EffectDefaultAmplitude() {
+    return Locked([](BridgeState& state) { return state.EffectDefaultAmplitude; });
+}
+
+void Vibrator::SetEffectDefaultAmplitude(int amplitude) {
+    Locked([&](BridgeState& state) { state.EffectDefaultAmplitude = amplitude; });
+}
 
 std::vector<VibrationRequest> Vibrator::Requests() {
     return Locked([](BridgeState& state) { return state.Vibrations; });
@@ -73,8 +117,14 @@ std::string NativeBridge::SystemVersion() {
     return std::string(name.sysname) + " " + name.release;
 }
 
+std::vector<Option> NativeBridge::CommandLineOptions() {
+    return {{OfflineOption, OptionParsers::Flag(), "the phone reports no network (default: a local network)"}};
+}
+
 NetworkReachability NativeBridge::InternetReachability() {
-    return Locked([](BridgeState& state) { return state.Reachability; });
+    if (auto set = Locked([](BridgeState& state) { return state.Reachability; })) return *set;
+    return AppOptions::Current().Has(OfflineOption) ? NetworkReachability::NotReachable
+                                                    : NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 void NativeBridge::SetInternetReachability(NetworkReachability reachability) {
@@ -95,7 +145,9 @@ void NativeBridge::Reset() {
         state.Vibrations.clear();
         state.Urls.clear();
         state.Sdk = DesktopSdkVersion;
-        state.Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+        state.Reachability.reset();
+        state.ServiceMissing = false;
+        state.EffectDefaultAmplitude = Vibrator::DefaultAmplitude;
     });
 }
 

@@ -138,8 +138,9 @@
 #include "game/shell/utils/BaseFeatureService.h"
 #include "game/shell/utils/CanvasUtil.h"
 #include "game/shell/utils/TouchUtil.h"
-#include "game/ui/vibration/EmptyVibrationManager.h"
-#include "game/ui/vibration/IVibrationManager.h"
+#include "game/ui/prompts/BonusPopupFeature.h"
+#include "game/ui/prompts/RateUsFeature.h"
+#include "game/ui/vibration/VibrationFeature.h"
 
 #include <stdexcept>
 
@@ -613,9 +614,6 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(std::make_shared<FeatureServicesList>());
     Bound<FeatureServicesList>();
-    // In place of the vibration module, which binds the device's manager: nothing vibrates yet.
-    Bind<IVibrationManager, EmptyVibrationManager>();
-    Bound<IVibrationManager>();
     // Stands in for the characters feature: the default character on the hero.
     BindController<DefaultCharacterController>();
     Bound<DefaultCharacterController>();
@@ -624,8 +622,14 @@ void GameContext::BindFeatures() {
     Bound<ILoaderView>();
     // The infrastructure module: localization, the localized views, the asset loader, the ad
     // services, the banner, the store controller and the call to action.
+    // The bonus popup: switched off above, so it binds nothing.
+    for (const std::string& type : BindFeature<BonusPopupFeature>()->BoundTypes()) _bindingOrder.push_back(type);
     std::shared_ptr<InfraFeature> infra = BindFeature<InfraFeature>();
     for (const std::string& type : infra->BoundTypes()) _bindingOrder.push_back(type);
+    // Rate-us: the store's review prompt on its level.
+    for (const std::string& type : BindFeature<RateUsFeature>()->BoundTypes()) _bindingOrder.push_back(type);
+    // The platform's vibration manager (the desktop build is an Android build).
+    for (const std::string& type : BindFeature<VibrationFeature>()->BoundTypes()) _bindingOrder.push_back(type);
 }
 
 } // namespace Game

@@ -72,14 +72,16 @@ class IAPService;
 //                    WinPopupView), StandInPopupAnswers (how headless runs answer the level
 //                    popups), and the popups "AdLoader", "Fail", "MonstersUpgrade" (a stand-in
 //                    until the monster popups land), "Revive", "Settings", "Win"
-//     features       the list of feature services; IVibrationManager (EmptyVibrationManager
-//                    until the vibration module binds the device's); DefaultCharacterController
+//     features       the list of feature services; DefaultCharacterController
 //                    (until the characters feature puts the characters on the hero); ILoaderView
-//                    (the HUD's LoaderView); InfraFeature: LocalizationService, the
+//                    (the HUD's LoaderView); BonusPopupFeature (switched off: nothing);
+//                    InfraFeature: LocalizationService, the
 //                    lists of LocalizedTextView, LocalizedButtonView, LegacyLocalizedTextView,
 //                    IAssetsLoader (AssetsLoadController), IRewardedVideoService and
 //                    IInterstitialService (simulated in the editor and without ads), BannersController
-//                    (outside the editor), IAPController, CtaButtonController (multiple)
+//                    (outside the editor), IAPController, CtaButtonController (multiple);
+//                    RateUsFeature: RateUsAndroidController; VibrationFeature: IVibrationManager
+//                    (EmptyVibrationManager in the editor, else AndroidVibrationManager)
 //     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:

@@ -6,6 +6,7 @@
 
 #include "game/shell/settings/features/BonusPopupSettings.h"
 #include "game/shell/settings/features/ChestRoomSettings.h"
+#include "game/shell/settings/features/RateUsSettings.h"
 #include "game/shell/settings/features/TournamentSettings.h"
 #include "game/shell/settings/features/WordsSettings.h"
 #include "game/shell/settings/gameplay/ArenaSettings.h"
@@ -138,6 +139,8 @@ Settings::SettingsCatalogue MakeCatalogue() {
     catalogue.Add<TournamentSettings>().Add<WordsSettings>();
     SettingsParts::AddCharactersSettings(catalogue);
     catalogue.Add<ChestRoomSettings>().Add<BonusPopupSettings>();
+    // The rate-us module reads its level.
+    catalogue.Add<RateUsSettings>();
     return catalogue;
 }
 
