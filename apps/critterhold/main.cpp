@@ -1,5 +1,6 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
+#include "engine/core/Log.h"
 #include "engine/native/DeviceLanguage.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/resources/Resources.h"
@@ -21,6 +22,8 @@
 // plays a UI test script over the game or a gallery.
 int main(int argc, char** argv) {
     Engine::AppRunner app(argc, argv);
+    // The executable shows what its stand-in devices do (a vibration it would play).
+    Engine::Log::SetDebugEnabled(true);
     // Where the player's state and the content live (the game's --data-dir and --content-dir);
     // both default to the environment and the standard places when the options are absent.
     app.AddBootStep("folders", [](Engine::Runtime&, const Engine::AppOptions& options) {

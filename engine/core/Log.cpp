@@ -13,6 +13,7 @@ struct LogState {
     int NextId = 1;
     std::atomic<bool> Stderr{true};
     std::atomic<int> Errors{0};
+    std::atomic<bool> Debug{false};
 };
 
 LogState& State() {
@@ -32,7 +33,11 @@ const char* ToString(LogType type) {
     return "?";
 }
 
-void Log::Debug(std::string_view message) { Write(LogType::Debug, message); }
+void Log::Debug(std::string_view message) {
+    if (IsDebugEnabled()) Write(LogType::Debug, message);
+}
+void Log::SetDebugEnabled(bool enabled) { State().Debug.store(enabled); }
+bool Log::IsDebugEnabled() { return State().Debug.load(); }
 void Log::Info(std::string_view message) { Write(LogType::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogType::Error, message); }

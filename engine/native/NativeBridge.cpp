@@ -6,6 +6,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <mutex>
 #include <sys/utsname.h>
 
@@ -14,9 +17,26 @@ namespace {
 
 constexpr int DesktopSdkVersion = 33;
 
+// The latest requests, in a ring of slots whose lists are reserved up front: recording a
+// pattern of up to SlotValues values allocates nothing.
+constexpr size_t RecordCapacity = 1024;
+constexpr size_t SlotValues = 8;
+
+struct VibrationRecord {
+    VibrationRecord() : Slots(RecordCapacity) {
+        for (VibrationRequest& slot : Slots) {
+            slot.Timings.reserve(SlotValues);
+            slot.Amplitudes.reserve(SlotValues);
+        }
+    }
+    std::vector<VibrationRequest> Slots;
+    size_t Next = 0;  // the slot the next request goes to
+    size_t Count = 0; // requests kept, at most RecordCapacity
+};
+
 struct BridgeState {
     std::mutex Mutex;
-    std::vector<VibrationRequest> Vibrations;
+    VibrationRecord Vibrations;
     std::vector<std::string> Urls;
     int Sdk = DesktopSdkVersion;
     // Set by a test; otherwise the command line says.
@@ -56,24 +76,42 @@ std::string Describe(const VibrationRequest& request) {
     return "[Vibrator] waveform " + Join(request.Timings) + " amplitudes " + Join(amplitudes) + " repeat " + std::to_string(request.Repeat);
 }
 
-void Record(VibrationRequest request) {
-    Log::Debug(Describe(request));
-    Locked([&](BridgeState& state) { state.Vibrations.push_back(std::move(request)); });
+template <typename Timings, typename Amplitudes>
+void Record(const Timings& timings, const Amplitudes& amplitudes, int repeat, bool cancel) {
+    const bool describe = Log::IsDebugEnabled();
+    std::string line;
+    Locked([&](BridgeState& state) {
+        VibrationRecord& record = state.Vibrations;
+        VibrationRequest& slot = record.Slots[record.Next];
+        slot.Timings.assign(std::begin(timings), std::end(timings));
+        slot.Amplitudes.assign(std::begin(amplitudes), std::end(amplitudes));
+        slot.Repeat = repeat;
+        slot.Cancel = cancel;
+        record.Next = (record.Next + 1) % RecordCapacity;
+        record.Count = std::min(record.Count + 1, RecordCapacity);
+        if (describe) line = Describe(slot);
+    });
+    if (describe) Log::Debug(line);
 }
+
+const std::initializer_list<int64_t> NoTimings{};
+const std::initializer_list<int> NoAmplitudes{};
 
 } // namespace
 
-void Vibrator::Vibrate(int64_t milliseconds) { Record({{milliseconds}, {}, -1, false}); }
+void Vibrator::Vibrate(int64_t milliseconds) { Record(std::initializer_list<int64_t>{milliseconds}, NoAmplitudes, -1, false); }
 
-void Vibrator::Vibrate(const std::vector<int64_t>& pattern, int repeat) { Record({pattern, {}, repeat, false}); }
+void Vibrator::Vibrate(const std::vector<int64_t>& pattern, int repeat) { Record(pattern, NoAmplitudes, repeat, false); }
 
-void Vibrator::OneShot(int64_t milliseconds, int amplitude) { Record({{milliseconds}, {amplitude}, -1, false}); }
-
-void Vibrator::Waveform(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes, int repeat) {
-    Record({timings, amplitudes, repeat, false});
+void Vibrator::OneShot(int64_t milliseconds, int amplitude) {
+    Record(std::initializer_list<int64_t>{milliseconds}, std::initializer_list<int>{amplitude}, -1, false);
 }
 
-void Vibrator::Cancel() { Record({{}, {}, -1, true}); }
+void Vibrator::Waveform(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes, int repeat) {
+    Record(timings, amplitudes, repeat, false);
+}
+
+void Vibrator::Cancel() { Record(NoTimings, NoAmplitudes, -1, true); }
 
 void Vibrator::DefaultVibration() { Vibrate(400); }
 
@@ -96,11 +134,18 @@ void Vibrator::SetEffectDefaultAmplitude(int amplitude) {
 }
 
 std::vector<VibrationRequest> Vibrator::Requests() {
-    return Locked([](BridgeState& state) { return state.Vibrations; });
+    return Locked([](BridgeState& state) {
+        const VibrationRecord& record = state.Vibrations;
+        std::vector<VibrationRequest> requests;
+        requests.reserve(record.Count);
+        const size_t first = (record.Next + RecordCapacity - record.Count) % RecordCapacity;
+        for (size_t i = 0; i < record.Count; ++i) requests.push_back(record.Slots[(first + i) % RecordCapacity]);
+        return requests;
+    });
 }
 
 void Vibrator::ClearRequests() {
-    Locked([](BridgeState& state) { state.Vibrations.clear(); });
+    Locked([](BridgeState& state) { state.Vibrations.Count = 0; });
 }
 
 int NativeBridge::SdkVersion() {
@@ -142,7 +187,7 @@ std::vector<std::string> NativeBridge::OpenedURLs() {
 
 void NativeBridge::Reset() {
     Locked([](BridgeState& state) {
-        state.Vibrations.clear();
+        state.Vibrations.Count = 0;
         state.Urls.clear();
         state.Sdk = DesktopSdkVersion;
         state.Reachability.reset();

@@ -19,8 +19,9 @@ struct VibrationRequest {
     bool operator==(const VibrationRequest&) const = default;
 };
 
-// The device vibrator of a phone. A desktop has none: every request is recorded (tests and the
-// debug panel read them), logged at debug level ("[Vibrator] ...") and nothing shakes.
+// The device vibrator of a phone. A desktop has none: every request is recorded (the latest
+// 1024; tests and the debug panel read them), logged at debug level ("[Vibrator] ...") and
+// nothing shakes. Recording a pattern of up to 8 values allocates nothing.
 class Vibrator {
 public:
     // The system's default amplitude constant (negative on real devices).

@@ -28,6 +28,9 @@ AndroidVibrationManager::AndroidVibrationManager() {
         const int systemDefault = _isModernVibroAvailable ? Engine::Vibrator::EffectDefaultAmplitude() : 0;
         // The system's constant is negative, and older systems leave it 0.
         _defaultAmplitude = systemDefault < 2 ? 1 : systemDefault;
+        // A device whose default amplitude is above 3 would ask for more than an effect takes.
+        _doubleAmplitudes.assign(DoubleTimings.size(),
+                                 std::clamp(_defaultAmplitude * MediumAmplitude, MinEffectAmplitude, MaxEffectAmplitude));
         Engine::Log::Info("[AndroidVibrationManager] is initialized with SDK version: " + std::to_string(sdk));
         Engine::Log::Info("[AndroidVibrationManager] Default amplitude: " + std::to_string(_defaultAmplitude));
         _isSetUp = true;
@@ -53,12 +56,7 @@ void AndroidVibrationManager::PlayModern(VibrationType type) {
     case VibrationType::Normal: Engine::Vibrator::OneShot(ShotLength, NormalAmplitude); return;
     case VibrationType::Medium: Engine::Vibrator::OneShot(ShotLength, MediumAmplitude); return;
     case VibrationType::Heavy: Engine::Vibrator::OneShot(ShotLength, HeavyAmplitude); return;
-    case VibrationType::Double: {
-        // A device whose default amplitude is above 3 would ask for more than an effect takes.
-        const int amplitude = std::clamp(_defaultAmplitude * MediumAmplitude, MinEffectAmplitude, MaxEffectAmplitude);
-        Engine::Vibrator::Waveform(DoubleTimings, std::vector<int>(DoubleTimings.size(), amplitude), NoRepeat);
-        return;
-    }
+    case VibrationType::Double: Engine::Vibrator::Waveform(DoubleTimings, _doubleAmplitudes, NoRepeat); return;
     case VibrationType::Triple: Engine::Vibrator::Waveform(TripleTimings, TripleAmplitudes, NoRepeat); return;
     case VibrationType::HeavyTriple: Engine::Vibrator::Waveform(TripleTimings, HeavyTripleAmplitudes, NoRepeat); return;
     }

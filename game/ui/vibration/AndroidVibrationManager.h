@@ -3,6 +3,8 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ui/vibration/IVibrationManager.h"
 
+#include <vector>
+
 namespace Game {
 
 // The phone's manager: plays each pattern on the native bridge's vibrator, as waveforms and one
@@ -39,6 +41,8 @@ private:
     void PlayModern(VibrationType type);
     void PlayLegacy(VibrationType type);
 
+    // The Double waveform's amplitudes, filled at the set-up (a play makes no list).
+    std::vector<int> _doubleAmplitudes;
     bool _isModernVibroAvailable = false;
     int _defaultAmplitude = 1;
     float _lastTimeStamp = 0.0f;

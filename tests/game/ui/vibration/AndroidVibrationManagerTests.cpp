@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/time/Time.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,10 @@ protected:
         Engine::NativeBridge::Reset();
         runtime.SetFrameDelta(0.01);
     }
-    ~AndroidVibrationManagerTest() override { Engine::NativeBridge::Reset(); }
+    ~AndroidVibrationManagerTest() override {
+        Engine::Log::SetDebugEnabled(false);
+        Engine::NativeBridge::Reset();
+    }
 
     // Past the start-up gap, with the records emptied.
     void Settle() {
@@ -115,6 +119,12 @@ TEST_F(AndroidVibrationManagerTest, TheSetUpLogsTheSdkLevelAndTheDefaultAmplitud
     EXPECT_EQ(log.Messages(Engine::LogType::Info), (std::vector<std::string>{"[AndroidVibrationManager] is initialized with SDK version: 30",
                                                                              "[AndroidVibrationManager] Default amplitude: 1"}));
     Settle();
+    // Debug lines are off unless asked for (the executable asks).
+    manager.PlayVibration(VibrationType::Light);
+    EXPECT_EQ(Vibrator::Requests().size(), 1u);
+    EXPECT_EQ(log.Count(Engine::LogType::Debug), 0);
+    Engine::Log::SetDebugEnabled(true);
+    runtime.RunFrames(10);
     manager.PlayVibration(VibrationType::Heavy);
     runtime.RunFrames(10);
     manager.PlayVibration(VibrationType::Triple);
@@ -123,6 +133,28 @@ TEST_F(AndroidVibrationManagerTest, TheSetUpLogsTheSdkLevelAndTheDefaultAmplitud
               (std::vector<std::string>{"[Vibrator] one shot 25 ms amplitude 128", "[Vibrator] waveform 50,25,50,25,50 amplitudes 64,1,32,1,16 repeat -1",
                                         "[Vibrator] cancel"}));
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+}
+
+TEST_F(AndroidVibrationManagerTest, PlayingAndRecordingPatternsAllocatesNothingAndKeepsTheLatestRequests) {
+    AndroidVibrationManager manager;
+    Settle();
+    uint64_t allocations = 0;
+    int played = 0;
+    {
+        Support::AllocationScope scope;
+        // Longer than the record: it wraps and keeps the latest.
+        for (int i = 0; i < 1500; ++i) {
+            runtime.RunFrames(6);
+            manager.PlayVibration(Patterns[i % 7].Type);
+            ++played;
+        }
+        allocations = scope.Allocations();
+    }
+    EXPECT_EQ(allocations, 0u);
+    const std::vector<VibrationRequest> kept = Vibrator::Requests();
+    ASSERT_EQ(kept.size(), 1024u);
+    EXPECT_EQ(kept.back(), Patterns[(played - 1) % 7].Modern);
+    EXPECT_EQ(kept.front(), Patterns[(played - 1024) % 7].Modern);
 }
 
 TEST_F(AndroidVibrationManagerTest, AVibratorThatFailedToSetUpVibratesOnceLogsTheErrorAndThenPlaysNothing) {
