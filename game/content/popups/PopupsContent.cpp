@@ -300,10 +300,11 @@ AdLoaderPopupView& BuildAdLoader(Engine::Transform& canvas) {
 BonusPopupView& BuildBonus(Engine::Transform& canvas) {
     Engine::GameObject& root = Root("BonusPopup", canvas);
     auto* view = root.AddComponent<BonusPopupView>();
-    Fade(*view, root, 0.2f);
     Engine::GameObject& panel = Panel(root.GetTransform(), {880.0f, 980.0f}, {0.0f, 40.0f});
     Engine::Transform& p = panel.GetTransform();
-    PopIn(panel, 0.3f);
+    // The panel pops in like the win popup's (and shrinks away when it hides).
+    view->_canvasGroup = root.AddComponent<Engine::CanvasGroup>();
+    view->_showTween = &PopIn(panel, 0.3f);
     KitWidgets::LocalizedLabel(p, "Bonus_Title", 84.0f, true, {0.0f, 390.0f}, {820.0f, 120.0f});
     KitWidgets::LocalizedLabel(p, "Bonus_Text", 48.0f, false, {0.0f, 280.0f}, {820.0f, 80.0f});
     KitWidgets::Icon(p, PopupSprites::Chest, {300.0f, 300.0f}, {0.0f, 60.0f});
