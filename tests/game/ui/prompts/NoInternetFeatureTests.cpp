@@ -29,10 +29,12 @@ TEST_F(NoInternetTest, TheModuleBindsItsViewControllerAndPopup) {
     EXPECT_EQ(feature->BoundTypes(), (std::vector<std::string>{"Game.NoInternetPopupView", "Game.NoInternetController",
                                                                 "Game.NoInternetPopupController"}));
     // It hears a level's load before the regular controllers.
+    const Corvane::Essence::Controller* controller = nullptr;
     for (const auto& child : context->RootController().Children()) {
-        if (dynamic_cast<NoInternetController*>(child.get()))
-            EXPECT_EQ(child->EventsPriority(), Corvane::Essence::ControllerEventPriority::High);
+        if (dynamic_cast<NoInternetController*>(child.get())) controller = child.get();
     }
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->EventsPriority(), Corvane::Essence::ControllerEventPriority::High);
 }
 
 TEST_F(NoInternetTest, ItBlocksFromLevelOneOfflineWithAdsOnOutsideTheEditor) {
