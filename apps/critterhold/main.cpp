@@ -1,6 +1,8 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
+#include "engine/core/Log.h"
 #include "engine/native/DeviceLanguage.h"
+#include "engine/native/NativeBridge.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/window/WindowedRun.h"
@@ -12,6 +14,7 @@
 #include "game/monetization/liveads/DormantAdModules.h"
 #include "game/shell/startup/GameStartup.h"
 #include "platform/publisher/analytics/AnalyticsLog.h"
+#include "platform/review/ReviewClient.h"
 
 // The game executable. `critterhold --headless --frames N [--dt S] [--editor]` runs N frames
 // on the manual clock; the window, the game's bootstrap and their options plug into the runner,
@@ -21,6 +24,8 @@
 // plays a UI test script over the game or a gallery.
 int main(int argc, char** argv) {
     Engine::AppRunner app(argc, argv);
+    // The executable shows what its stand-in devices do (a vibration it would play).
+    Engine::Log::SetDebugEnabled(true);
     // Where the player's state and the content live (the game's --data-dir and --content-dir);
     // both default to the environment and the standard places when the options are absent.
     app.AddBootStep("folders", [](Engine::Runtime&, const Engine::AppOptions& options) {
@@ -34,6 +39,9 @@ int main(int argc, char** argv) {
     app.AddOptions(Game::Gallery::CommandLineOptions());
     // The phone's system language, which the game's texts follow (--language en|ja|ko).
     app.AddOptions(Engine::DeviceLanguage::CommandLineOptions());
+    // The phone's network (--offline: none) and how the store's review client answers (--review-outcome).
+    app.AddOptions(Engine::NativeBridge::CommandLineOptions());
+    app.AddOptions(Review::ReviewClient::CommandLineOptions());
     app.AddOptions(Game::Runner::LevelRunner::CommandLineOptions());
     // Where the simulated reporting services record what they would send (--analytics-log FILE).
     app.AddOptions(Zentrio::AnalyticsLog::CommandLineOptions());

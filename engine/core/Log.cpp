@@ -13,6 +13,7 @@ struct LogState {
     int NextId = 1;
     std::atomic<bool> Stderr{true};
     std::atomic<int> Errors{0};
+    std::atomic<bool> Debug{false};
 };
 
 LogState& State() {
@@ -27,10 +28,16 @@ const char* ToString(LogType type) {
     case LogType::Info: return "info";
     case LogType::Warning: return "warning";
     case LogType::Error: return "error";
+    case LogType::Debug: return "debug";
     }
     return "?";
 }
 
+void Log::Debug(std::string_view message) {
+    if (IsDebugEnabled()) Write(LogType::Debug, message);
+}
+void Log::SetDebugEnabled(bool enabled) { State().Debug.store(enabled); }
+bool Log::IsDebugEnabled() { return State().Debug.load(); }
 void Log::Info(std::string_view message) { Write(LogType::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogType::Error, message); }

@@ -8,7 +8,11 @@
 
 namespace Engine {
 
-enum class LogType { Info, Warning, Error };
+// Debug lines are for what a stand-in device does (a vibration it would play). They are written
+// only while debug lines are on (the executable turns them on; tests and benchmarks leave them
+// off unless they ask, so a frame that plays a vibration stays free of allocations), then go to
+// the sinks and to stderr like the others; they never count as errors.
+enum class LogType { Info, Warning, Error, Debug };
 
 // The engine's log stream. Lines go to stderr (unless muted) and to every registered sink.
 // Safe to call from any thread; sinks are called on the calling thread, outside the lock.
@@ -16,6 +20,9 @@ class Log {
 public:
     using Sink = std::function<void(LogType, const std::string&)>;
 
+    static void Debug(std::string_view message);
+    static void SetDebugEnabled(bool enabled);
+    static bool IsDebugEnabled();
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);

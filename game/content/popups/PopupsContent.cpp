@@ -25,6 +25,8 @@
 #include "game/ui/popups/level/RevivePopup.h"
 #include "game/ui/popups/level/SettingsPopup.h"
 #include "game/ui/popups/level/WinPopupView.h"
+#include "game/ui/prompts/BonusPopup.h"
+#include "game/ui/prompts/NoInternetPopup.h"
 
 #include <string>
 
@@ -295,6 +297,39 @@ AdLoaderPopupView& BuildAdLoader(Engine::Transform& canvas) {
     return *view;
 }
 
+BonusPopupView& BuildBonus(Engine::Transform& canvas) {
+    Engine::GameObject& root = Root("BonusPopup", canvas);
+    auto* view = root.AddComponent<BonusPopupView>();
+    Engine::GameObject& panel = Panel(root.GetTransform(), {880.0f, 980.0f}, {0.0f, 40.0f});
+    Engine::Transform& p = panel.GetTransform();
+    // The panel pops in like the win popup's (and shrinks away when it hides).
+    view->_canvasGroup = root.AddComponent<Engine::CanvasGroup>();
+    view->_showTween = &PopIn(panel, 0.3f);
+    KitWidgets::LocalizedLabel(p, "Bonus_Title", 84.0f, true, {0.0f, 390.0f}, {820.0f, 120.0f});
+    KitWidgets::LocalizedLabel(p, "Bonus_Text", 48.0f, false, {0.0f, 280.0f}, {820.0f, 80.0f});
+    KitWidgets::Icon(p, PopupSprites::Chest, {300.0f, 300.0f}, {0.0f, 60.0f});
+    auto& play = Button<CtaButton>(p, "PlayButton", "Bonus_Play", "Play", {0.0f, -200.0f}, 180.0f, KitSprites::PanelSelected);
+    play._iconSpacing = 16;
+    play._videoIcon = KitWidgets::Icon(play.GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 0.0f}, Engine::Color::White(), {0.0f, 0.5f});
+    view->_ctaButton = &play;
+    auto& close = Button<TextButton>(p, "CloseButton", "Common_NoThanks", "No, thanks", {0.0f, -380.0f}, 120.0f, KitSprites::PanelDisabled, 44.0f);
+    view->_closeButton = static_cast<SimpleButton*>(&close);
+    return *view;
+}
+
+NoInternetPopupView& BuildNoInternet(Engine::Transform& canvas) {
+    Engine::GameObject& root = Root("NoInternetPopup", canvas);
+    auto* view = root.AddComponent<NoInternetPopupView>();
+    Fade(*view, root, 0.2f);
+    Engine::GameObject& panel = Panel(root.GetTransform(), {820.0f, 640.0f}, {0.0f, 0.0f});
+    Engine::Transform& p = panel.GetTransform();
+    KitWidgets::LocalizedLabel(p, "NoInternet_Title", 72.0f, true, {0.0f, 210.0f}, {760.0f, 110.0f});
+    KitWidgets::LocalizedLabel(p, "NoInternet_Text", 48.0f, false, {0.0f, 50.0f}, {760.0f, 160.0f});
+    auto& retry = Button<TextButton>(p, "RetryButton", "NoInternet_Retry", "Retry", {0.0f, -190.0f}, 150.0f, KitSprites::PanelActive, 56.0f);
+    view->_retryButton = static_cast<SimpleButton*>(&retry);
+    return *view;
+}
+
 Views Build(Engine::Transform& canvas) {
     KitSprites::Register();
     PopupSprites::Register();
@@ -303,6 +338,9 @@ Views Build(Engine::Transform& canvas) {
     views.Revive = &BuildRevive(canvas);
     views.Win = &BuildWin(canvas);
     views.Settings = &BuildSettings(canvas);
+    // The prompts of the modules the composition root leaves off; the views wait, inactive.
+    views.Bonus = &BuildBonus(canvas);
+    views.NoInternet = &BuildNoInternet(canvas);
     // The loader goes in front of the popup that asked for a video.
     views.AdLoader = &BuildAdLoader(canvas);
     return views;

@@ -11,13 +11,16 @@ class Transform;
 namespace Game {
 
 class AdLoaderPopupView;
+class BonusPopupView;
+class NoInternetPopupView;
 class FailPopupView;
 class RevivePopupView;
 class SettingsPopupView;
 class WinPopupView;
 
 // The level popups of "Main", built from primitives on the game canvas (each inactive until its
-// popup shows): "Win", "Revive", "Fail", "Settings" and "AdLoader".
+// popup shows): "Win", "Revive", "Fail", "Settings" and "AdLoader"; and the views of the two
+// prompts whose modules the composition root leaves off, "Bonus" and "NoInternet".
 namespace PopupsContent {
 
 // The colours a screenshot check finds the win popup by.
@@ -42,9 +45,11 @@ struct Views {
     FailPopupView* Fail = nullptr;
     SettingsPopupView* Settings = nullptr;
     AdLoaderPopupView* AdLoader = nullptr;
+    BonusPopupView* Bonus = nullptr;
+    NoInternetPopupView* NoInternet = nullptr;
 };
 
-// Registers the kit's and the popups' sprites and builds the five views under the canvas.
+// Registers the kit's and the popups' sprites and builds the seven views under the canvas.
 Views Build(Engine::Transform& canvas);
 
 WinPopupView& BuildWin(Engine::Transform& canvas);
@@ -52,6 +57,8 @@ RevivePopupView& BuildRevive(Engine::Transform& canvas);
 FailPopupView& BuildFail(Engine::Transform& canvas);
 SettingsPopupView& BuildSettings(Engine::Transform& canvas);
 AdLoaderPopupView& BuildAdLoader(Engine::Transform& canvas);
+BonusPopupView& BuildBonus(Engine::Transform& canvas);
+NoInternetPopupView& BuildNoInternet(Engine::Transform& canvas);
 
 } // namespace PopupsContent
 } // namespace Game

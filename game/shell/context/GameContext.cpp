@@ -141,8 +141,9 @@
 #include "game/shell/utils/BaseFeatureService.h"
 #include "game/shell/utils/CanvasUtil.h"
 #include "game/shell/utils/TouchUtil.h"
-#include "game/ui/vibration/EmptyVibrationManager.h"
-#include "game/ui/vibration/IVibrationManager.h"
+#include "game/ui/prompts/BonusPopupFeature.h"
+#include "game/ui/prompts/RateUsFeature.h"
+#include "game/ui/vibration/VibrationFeature.h"
 
 #include <stdexcept>
 
@@ -616,9 +617,6 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(std::make_shared<FeatureServicesList>());
     Bound<FeatureServicesList>();
-    // In place of the vibration module, which binds the device's manager: nothing vibrates yet.
-    Bind<IVibrationManager, EmptyVibrationManager>();
-    Bound<IVibrationManager>();
     // The characters module: the roster, the character on the hero and the character prizes
     // (the fake provider, super-heroes being off).
     std::shared_ptr<CharactersFeature> characters = BindFeature<CharactersFeature>();
@@ -626,13 +624,19 @@ void GameContext::BindFeatures() {
     // The asset loader's overlay: the HUD's loader view.
     BindInstance<ILoaderView, LoaderView>(*GetInstance<LoaderView>());
     Bound<ILoaderView>();
+    // The bonus popup: switched off above, so it binds nothing.
+    for (const std::string& type : BindFeature<BonusPopupFeature>()->BoundTypes()) _bindingOrder.push_back(type);
     // The infrastructure module: localization, the localized views, the asset loader, the ad
     // services, the banner, the store controller and the call to action.
     std::shared_ptr<InfraFeature> infra = BindFeature<InfraFeature>();
     for (const std::string& type : infra->BoundTypes()) _bindingOrder.push_back(type);
+    // Rate-us: the store's review prompt on its level.
+    for (const std::string& type : BindFeature<RateUsFeature>()->BoundTypes()) _bindingOrder.push_back(type);
     // The hat shop module: the catalogue, its prices and its loading and saving.
     std::shared_ptr<SkinShopFeature> skinShop = BindFeature<SkinShopFeature>();
     for (const std::string& type : skinShop->BoundTypes()) _bindingOrder.push_back(type);
+    // The platform's vibration manager (the desktop build is an Android build).
+    for (const std::string& type : BindFeature<VibrationFeature>()->BoundTypes()) _bindingOrder.push_back(type);
     // Modules the game leaves out, bound only on the development switch --dormant.
     DormantAdModules::BindRequested(*this);
 }

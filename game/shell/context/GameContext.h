@@ -72,20 +72,22 @@ class IAPService;
 //                    WinPopupView), StandInPopupAnswers (how headless runs answer the level
 //                    popups), and the popups "AdLoader", "Fail", "MonstersUpgrade" (a stand-in
 //                    until the monster popups land), "Revive", "Settings", "Win"
-//     features       the list of feature services; IVibrationManager (EmptyVibrationManager
-//                    until the vibration module binds the device's); CharactersFeature:
+//     features       the list of feature services; CharactersFeature:
 //                    CharactersModel, CharactersController, ICharacterSkinProvider
 //                    (CharacterFakeSkinProvider: super-heroes are off); ILoaderView
-//                    (the HUD's LoaderView); InfraFeature: LocalizationService, the
+//                    (the HUD's LoaderView); BonusPopupFeature (switched off: nothing);
+//                    InfraFeature: LocalizationService, the
 //                    lists of LocalizedTextView, LocalizedButtonView, LegacyLocalizedTextView,
 //                    IAssetsLoader (AssetsLoadController), IRewardedVideoService and
 //                    IInterstitialService (simulated in the editor and without ads), AnalyticsController
 //                    and AttributionController (release builds), BannersController (outside the
 //                    editor), IAPController, CtaButtonController (multiple), PushTokenController
 //                    (Android), CpaSolutionController;
+//                    RateUsFeature: RateUsAndroidController;
 //                    SkinShopFeature: SkinShopModel, SkinShopService, ISkinShopEconomyService
 //                    (SkinShopEconomyService), SkinShopStateController;
-//                    with --dormant, LiveAdsFeature and AudioAdsFeature
+//                    VibrationFeature: IVibrationManager (EmptyVibrationManager in the editor, else
+//                    AndroidVibrationManager); with --dormant, LiveAdsFeature and AudioAdsFeature
 //     editor only    MouseController, KeyboardController
 class GameContext : public Engine::Behaviour<GameContext, Corvane::Essence::ContextBase> {
 public:

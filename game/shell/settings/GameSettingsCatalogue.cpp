@@ -6,6 +6,7 @@
 
 #include "game/shell/settings/features/BonusPopupSettings.h"
 #include "game/shell/settings/features/ChestRoomSettings.h"
+#include "game/shell/settings/features/RateUsSettings.h"
 #include "game/shell/settings/features/TournamentSettings.h"
 #include "game/shell/settings/features/WordsSettings.h"
 #include "game/shell/settings/gameplay/ArenaSettings.h"
@@ -139,6 +140,8 @@ Settings::SettingsCatalogue MakeCatalogue() {
     SettingsParts::AddCharactersSettings(catalogue);
     SettingsParts::AddSkinShopSettings(catalogue);
     catalogue.Add<ChestRoomSettings>().Add<BonusPopupSettings>();
+    // The rate-us module reads its level.
+    catalogue.Add<RateUsSettings>();
     return catalogue;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/native/NativeBridge.h"
 
+#include "engine/app/AppOptions.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,38 @@ TEST_F(NativeBridgeTest, DeviceFacts) {
     EXPECT_EQ(NativeBridge::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
     NativeBridge::SetInternetReachability(NetworkReachability::NotReachable);
     EXPECT_EQ(NativeBridge::InternetReachability(), NetworkReachability::NotReachable);
+}
+
+TEST_F(NativeBridgeTest, OfflineOnTheCommandLineMeansNoNetworkUnlessATestSetsOne) {
+    const AppOptions saved = AppOptions::Current();
+    OptionTable table;
+    table.Add(NativeBridge::CommandLineOptions());
+    // A flag: a value is refused.
+    EXPECT_NE(AppOptions::Parse({"--offline", "yes"}, table).Error, "");
+    AppOptions offline = AppOptions::Parse({"--offline"}, table);
+    ASSERT_EQ(offline.Error, "");
+    AppOptions::SetCurrent(offline);
+    EXPECT_EQ(NativeBridge::InternetReachability(), NetworkReachability::NotReachable);
+    EXPECT_FALSE(NativeBridge::IsInternetReachable());
+    NativeBridge::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_TRUE(NativeBridge::IsInternetReachable());
+    // Reset goes back to what the command line says.
+    NativeBridge::Reset();
+    EXPECT_FALSE(NativeBridge::IsInternetReachable());
+    AppOptions::SetCurrent(saved);
+    EXPECT_TRUE(NativeBridge::IsInternetReachable());
+}
+
+TEST_F(NativeBridgeTest, EachRequestIsLoggedAtDebugLevelWhileDebugLinesAreOn) {
+    LogCapture log;
+    Vibrator::Vibrate({50, 25, 50}, -1);
+    EXPECT_EQ(log.Count(LogType::Debug), 0);
+    Log::SetDebugEnabled(true);
+    Vibrator::Vibrate({50, 25, 50}, -1);
+    Vibrator::Vibrate(25);
+    Log::SetDebugEnabled(false);
+    EXPECT_EQ(log.Messages(LogType::Debug), (std::vector<std::string>{"[Vibrator] pattern 50,25,50 repeat -1", "[Vibrator] vibrate 25 ms"}));
+    EXPECT_EQ(Vibrator::Requests().size(), 3u);
 }
 
 TEST_F(NativeBridgeTest, OpeningAnAddressIsLogged) {

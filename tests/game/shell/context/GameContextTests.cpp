@@ -120,7 +120,13 @@
 #include "game/shell/state/MonstersStateModel.h"
 #include "game/shell/utils/BaseFeatureService.h"
 #include "game/shell/utils/CanvasUtil.h"
-#include "game/ui/vibration/EmptyVibrationManager.h"
+#include "game/shell/data/PopupType.h"
+#include "game/ui/prompts/BonusPopup.h"
+#include "game/ui/prompts/BonusPopupTriggerController.h"
+#include "game/ui/prompts/NoInternetPopup.h"
+#include "game/ui/prompts/NoInternetController.h"
+#include "game/ui/prompts/RateUsControllers.h"
+#include "game/ui/vibration/AndroidVibrationManager.h"
 #include "platform/publisher/remoteconfig/RemoteConfigOverrides.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +194,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 161);
+    ASSERT_EQ(order.size(), settingsCount + 162);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -249,7 +255,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.WinPopupView", "Game.StandInPopupAnswers", "Game.AdLoaderPopupController",
                          "Game.FailPopupController", "Game.MonstersUpgradeStandInPopupController",
                          "Game.RevivePopupController", "Game.SettingsPopupController", "Game.WinPopupController",
-                         Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
+                         Engine::TypeOf<FeatureServicesList>().FullName(),
                          "Game.CharactersModel", "Game.CharactersController", "Game.ICharacterSkinProvider",
                          "Game.ILoaderView",
                          "Game.LocalizationService", Engine::TypeOf<std::vector<LocalizedTextView*>>().FullName(),
@@ -258,8 +264,9 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.IRewardedVideoService", "Game.IInterstitialService", "Game.AnalyticsController",
                          "Game.AttributionController", "Game.BannersController",
                          "Game.IAPController", "Game.CtaButtonController", "Game.PushTokenController",
-                         "Game.CpaSolutionController", "Game.SkinShopModel",
-                         "Game.SkinShopService", "Game.ISkinShopEconomyService", "Game.SkinShopStateController"}));
+                         "Game.CpaSolutionController", "Game.RateUsAndroidController", "Game.SkinShopModel",
+                         "Game.SkinShopService", "Game.ISkinShopEconomyService", "Game.SkinShopStateController",
+                         "Game.IVibrationManager"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
     // The canvas rows are logged on their own, in the same order.
@@ -383,6 +390,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<CtaButtonController>(),
                                                     &Engine::TypeOf<PushTokenController>(),
                                                     &Engine::TypeOf<CpaSolutionController>(),
+                                                    &Engine::TypeOf<RateUsAndroidController>(),
                                                     &Engine::TypeOf<SkinShopStateController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -409,7 +417,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
         EXPECT_EQ(controllers[i]->IsUnique(), !isShared && !isMultiple) << i;
         EXPECT_EQ(controllers[i]->IsSingleton(), !isMultiple) << i;
     }
-    EXPECT_NE(dynamic_cast<EmptyVibrationManager*>(context.GetInstance<IVibrationManager>().get()), nullptr);
+    // The desktop build is an Android build: the device's manager over the recording vibrator.
+    EXPECT_NE(dynamic_cast<AndroidVibrationManager*>(context.GetInstance<IVibrationManager>().get()), nullptr);
     // The root's popups manager is the one the game loop shows its popups through.
     auto popups = context.GetInstance<Corvane::Popups::IPopupsManager>();
     ASSERT_NE(popups, nullptr);
@@ -436,6 +445,28 @@ TEST_F(GameContextTest, TheInfrastructureModuleBindsTheTextsOfTheShippedTable) {
     // The asset loader's overlay is the HUD's loader view.
     EXPECT_EQ(context.GetInstance<ILoaderView>().get(), static_cast<ILoaderView*>(context.GetInstance<LoaderView>().get()));
     EXPECT_FALSE(log.Contains(Engine::LogType::Error, "Localization"));
+}
+
+TEST_F(GameContextTest, TheBonusPopupIsSwitchedOffTheNoInternetPopupUnboundAndTheirViewsWaitInTheScene) {
+    GameContext& context = Build();
+    RunUntilInitialized(context);
+    EXPECT_FALSE(SettingsOf<BonusPopupSettings>(context)->IsAvailable);
+    const auto popups = context.GetInstance<Corvane::Popups::PopupsControllerData>();
+    EXPECT_EQ(popups->Find(PopupType::Bonus), nullptr);
+    EXPECT_EQ(popups->Find(PopupType::NoInternet), nullptr);
+    EXPECT_FALSE(context.Container().HasBinding<BonusPopupTriggerController>());
+    EXPECT_FALSE(context.Container().HasBinding<NoInternetController>());
+    // The content is there for the modules, inactive.
+    const Engine::Component* views[] = {context.GetGameObject().GetComponentInChildren<BonusPopupView>(true),
+                                        context.GetGameObject().GetComponentInChildren<NoInternetPopupView>(true)};
+    for (const Engine::Component* view : views) {
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+    }
+    // Rate-us runs from the start.
+    bool rateUs = false;
+    for (const auto& child : context.RootController().Children()) rateUs |= dynamic_cast<RateUsAndroidController*>(child.get()) != nullptr;
+    EXPECT_TRUE(rateUs);
 }
 
 TEST_F(GameContextTest, AdvancedLoopSettingChoosesTheAdvancedService) {

@@ -1,0 +1,27 @@
+#include "game/ui/prompts/BonusPopupFeature.h"
+
+#include "framework/context/ContextBase.h"
+#include "game/shell/data/PopupType.h"
+#include "game/shell/settings/features/BonusPopupSettings.h"
+#include "game/ui/prompts/BonusPopup.h"
+#include "game/ui/prompts/BonusPopupTriggerController.h"
+
+namespace Game {
+
+bool BonusPopupFeature::IsAvailable() {
+    Corvane::Essence::ContextBase& context = Context();
+    return context.Container().HasBinding<BonusPopupSettings>() && context.GetInstance<BonusPopupSettings>()->IsAvailable;
+}
+
+void BonusPopupFeature::OnFeatureEnabled() {
+    Corvane::Essence::ContextBase& context = Context();
+    context.BindController<BonusPopupTriggerController>();
+    _boundTypes.push_back(Engine::TypeOf<BonusPopupTriggerController>().FullName());
+    context.BindController<BonusPopupController>().NonLazy();
+    _boundTypes.push_back(Engine::TypeOf<BonusPopupController>().FullName());
+    context.BindFromHierarchy<BonusPopupView>();
+    _boundTypes.push_back(Engine::TypeOf<BonusPopupView>().FullName());
+    RegisterPopup<BonusPopupController>(PopupType::Bonus);
+}
+
+} // namespace Game

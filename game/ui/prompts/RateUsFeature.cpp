@@ -1,0 +1,13 @@
+#include "game/ui/prompts/RateUsFeature.h"
+
+#include "framework/context/ContextBase.h"
+#include "game/ui/prompts/RateUsControllers.h"
+
+namespace Game {
+
+void RateUsFeature::OnFeatureEnabled() {
+    Context().BindController<RateUsAndroidController>();
+    _boundTypes.push_back(Engine::TypeOf<RateUsAndroidController>().FullName());
+}
+
+} // namespace Game
