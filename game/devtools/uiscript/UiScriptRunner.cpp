@@ -17,6 +17,23 @@ namespace Game {
 
 using UiScript::Command;
 
+namespace {
+Engine::Handle<UiScriptRunner>& PlayingRunner() {
+    static Engine::Handle<UiScriptRunner> playing;
+    return playing;
+}
+} // namespace
+
+bool UiScriptRunner::IsPlaying() { return PlayingRunner().Get() != nullptr; }
+
+bool UiScriptRunner::AnswersPopup(const std::string& popup) {
+    const UiScriptRunner* runner = PlayingRunner().Get();
+    if (!runner) return false;
+    for (const Command& command : runner->_script.Commands)
+        if (command.Type == Command::Kind::When && command.Target == popup) return true;
+    return false;
+}
+
 std::vector<Engine::Option> UiScriptRunner::CommandLineOptions() {
     return {{Option, Engine::OptionParsers::Text("FILE"),
              "play a UI test script: wait for popups and objects, tap, type, take screenshots, quit "
@@ -28,6 +45,7 @@ UiScriptRunner& UiScriptRunner::Play(UiScript::Script script) {
     Engine::Object::DontDestroyOnLoad(object);
     auto* runner = object->AddComponent<UiScriptRunner>();
     runner->_script = std::move(script);
+    PlayingRunner() = Engine::Handle<UiScriptRunner>(runner);
     Engine::Log::Info("[UiScript] " + runner->_script.File + ": " + std::to_string(runner->_script.Commands.size()) + " commands");
     return *runner;
 }

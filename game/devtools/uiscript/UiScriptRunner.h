@@ -38,6 +38,12 @@ public:
     static std::optional<Engine::Vector2> ScreenCentre(const Engine::GameObject& object);
 
     bool IsDone() const { return _isDone; }
+    // Whether the script now playing answers that popup itself (it has a `when <popup>` line):
+    // other automatic answerers leave the popup to it.
+    // (The rules stand after the script's last line, until the run ends.)
+    static bool AnswersPopup(const std::string& popup);
+    // Whether a script was started in this runtime.
+    static bool IsPlaying();
 
     void Start() override;
     void Update() override;

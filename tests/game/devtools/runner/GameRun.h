@@ -1,7 +1,8 @@
 #pragma once
 
 // Runs the game headless in this process the way the executable does (the option table, the
-// start-up, the runner's install), with the scripted arena attached to the composition root.
+// start-up, the runner's install, a UI script given with --ui-script), with the scripted arena
+// attached to the composition root; without a plan the game's own battle plays.
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/json/Json.h"
@@ -11,6 +12,8 @@
 #include "game/content/main/MainScene.h"
 #include "game/devtools/runner/LevelRunner.h"
 #include "game/devtools/runner/LevelRunnerController.h"
+#include "game/devtools/uiscript/UiScript.h"
+#include "game/devtools/uiscript/UiScriptRunner.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/startup/GameStartup.h"
 #include "tests/game/devtools/runner/ScriptedArena.h"
@@ -45,6 +48,9 @@ struct GameRun {
     }
 };
 
+// The game's own battle in place of the scripted arena.
+inline const std::function<Scripted(int)> RealBattle{};
+
 // `arguments` as after the program name; a --frames cap keeps a broken run from going on for ever.
 // The lines also go to `echo` as they come, when given.
 inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripted(int)> plan = [](int) { return Scripted::Win; },
@@ -64,6 +70,7 @@ inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripte
             options,
             [plan, &arena](Engine::Scene& scene) {
                 Game::MainScene::Build(scene);
+                if (!plan) return;
                 for (Engine::GameObject* root : scene.GetRootGameObjects())
                     if (auto* context = root->GetComponentInChildren<Game::GameContext>(true)) {
                         ScriptedArena::AttachOnInitialised(*context, plan, &arena);
@@ -72,6 +79,10 @@ inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripte
             },
             echo ? *echo : static_cast<std::ostream&>(out));
         Game::GameStartup::Boot(runtime, options);
+    });
+    app.AddOptions(Game::UiScriptRunner::CommandLineOptions());
+    app.AddBootStep("ui-script", [](Engine::Runtime&, const Engine::AppOptions& options) {
+        if (auto file = options.Value(Game::UiScriptRunner::Option)) Game::UiScriptRunner::Play(Game::UiScript::Load(*file));
     });
     GameRun run;
     run.ExitCode = app.Run();
