@@ -53,8 +53,10 @@ inline const std::function<Scripted(int)> RealBattle{};
 
 // `arguments` as after the program name; a --frames cap keeps a broken run from going on for ever.
 // The lines also go to `echo` as they come, when given.
+// `attach`, when given, is called with the composition root once it is initialised (before the
+// runner attaches), so a test can add a controller of its own.
 inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripted(int)> plan = [](int) { return Scripted::Win; },
-                       std::ostream* echo = nullptr) {
+                       std::ostream* echo = nullptr, std::function<void(Game::GameContext&)> attach = {}) {
     Game::App::ResetForTests();
     Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
     arguments.insert(arguments.begin(), {"--headless", "--frames", "30000"});
@@ -68,12 +70,17 @@ inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripte
         if (auto dir = options.Value("--data-dir")) Engine::PlayerPrefs::SetDataDirectory(*dir);
         Game::Runner::LevelRunner::Install(
             options,
-            [plan, &arena](Engine::Scene& scene) {
+            [plan, attach, &arena](Engine::Scene& scene) {
                 Game::MainScene::Build(scene);
-                if (!plan) return;
                 for (Engine::GameObject* root : scene.GetRootGameObjects())
                     if (auto* context = root->GetComponentInChildren<Game::GameContext>(true)) {
-                        ScriptedArena::AttachOnInitialised(*context, plan, &arena);
+                        if (plan) ScriptedArena::AttachOnInitialised(*context, plan, &arena);
+                        if (attach) {
+                            Engine::Handle<Game::GameContext> handle(context);
+                            context->Initialized.AddListener([handle, attach] {
+                                if (Game::GameContext* initialised = handle.Get()) attach(*initialised);
+                            });
+                        }
                         break;
                     }
             },
