@@ -47,6 +47,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     struct Rule {
@@ -64,6 +65,10 @@ private:
 
     UiScript::Script _script;
     std::vector<Rule> _rules;
+    // The game's log since the script started, for `logged`; lines before the cursor are spent.
+    std::vector<std::string> _log;
+    size_t _logCursor = 0;
+    int _logSink = 0;
     bool _isTapping = false;
     bool _isDone = false;
 };
