@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     // The phone's system language, which the game's texts follow (--language en|ja|ko).
     app.AddOptions(Engine::DeviceLanguage::CommandLineOptions());
     app.AddOptions(Game::Runner::LevelRunner::CommandLineOptions());
+    // A run the level runner plays is a replay in the window too: frames of --dt, not of the wall clock.
+    app.UseFrameClockInWindowWhen(&Game::Runner::LevelRunner::IsRequested);
     app.AddBootStep("start-up", [](Engine::Runtime& runtime, const Engine::AppOptions& options) {
         if (auto gallery = options.Value(Game::Gallery::Option)) {
             Game::Gallery::Build(*gallery);

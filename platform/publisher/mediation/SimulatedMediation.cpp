@@ -157,12 +157,14 @@ void SimulatedMediation::EndShowing(bool watched) {
     _showing.reset();
     if (SimulatedAdPanel* panel = _panel.Get()) panel->Refresh();
     if (showing.AdKind == Kind::Rewarded) {
+        Engine::Log::Info("[ZTMediation] Rewarded " + showing.Placement + (watched ? " watched" : " closed early"));
         const ZTAdInfo info = Info(_rewarded.Id, showing.Placement);
         StartLoad(_rewarded);
         // The reward is reported before the closed report, as the mediation promises.
         if (showing.Callback) showing.Callback(watched);
         Callbacks.OnRewardedAdClosed.Invoke(_rewarded.Id, info);
     } else {
+        Engine::Log::Info("[ZTMediation] Interstitial " + showing.Placement + " closed");
         const ZTAdInfo info = Info(_interstitial.Id, showing.Placement);
         StartLoad(_interstitial);
         Callbacks.OnInterstitialClosed.Invoke(_interstitial.Id, info);
