@@ -152,11 +152,9 @@ TEST(WindowRunTest, AFrameCountOfTheBotsRunPicksTheSameRoadPictureEveryTime) {
     EXPECT_LT(differing, a.Texture->Width() * a.Texture->Height() / 100);
 }
 
-// A level with an axe across the middle of the road, run straight into: "Revive" shows, its
-// video plays on the placeholder panel to the end, and the hero gets up.
-TEST(WindowRunTest, AReviveAfterAFailPlaysTheVideoOnThePanelInTheWindow) {
-    Folder folder("revive");
-    // The game's content with a test level in place of the first regular one.
+// A copy of the game's content with the test level EveryKind in place of the first regular one:
+// an axe across the middle of the road, which a straight run meets.
+void EveryKindFirst(const Folder& folder) {
     const fs::path content = folder.Path / "content";
     const fs::path source = fs::path(CRITTERHOLD_SOURCE_DIR) / "content";
     fs::create_directories(content / "settings");
@@ -172,7 +170,13 @@ TEST(WindowRunTest, AReviveAfterAFailPlaysTheVideoOnThePanelInTheWindow) {
     ASSERT_NE(levels.find(first), std::string::npos);
     levels.insert(levels.find(first) + first.size(), "\"EveryKind\", ");
     std::ofstream(content / "settings" / "LevelsSettings.json") << levels;
+}
 
+// Run straight into the axe: "Revive" shows, its video plays on the placeholder panel to the
+// end, and the hero gets up.
+TEST(WindowRunTest, AReviveAfterAFailPlaysTheVideoOnThePanelInTheWindow) {
+    Folder folder("revive");
+    ASSERT_NO_FATAL_FAILURE(EveryKindFirst(folder));
     const WindowRun run = Play(folder, "--input none --seed 1 --ads-fill 1 --ads-outcome watched --frames 40000 --content-dir content "
                                  "--ui-script " + Scripts() + "revive.ui");
     ASSERT_EQ(run.ExitCode, 0) << run.Log;
@@ -193,6 +197,19 @@ TEST(WindowRunTest, AReviveAfterAFailPlaysTheVideoOnThePanelInTheWindow) {
     ASSERT_TRUE(after);
     EXPECT_LT(after.Share(0.0f, 0.3f, 0.08f, 0.7f, AdBackdrop), 0.5f);
     EXPECT_GT(after.Share(0.2f, 0.8f, 0.8f, 0.95f, Sand), 0.3f);
+}
+
+// The same, with the ad's close box pressed by a real pointer during the video: the ad ends
+// closed early, without its reward.
+TEST(WindowRunTest, TheAdsCloseBoxEndsTheReviveVideoEarlyWithoutItsReward) {
+    Folder folder("revive_close");
+    ASSERT_NO_FATAL_FAILURE(EveryKindFirst(folder));
+    const WindowRun run = Play(folder, "--input none --seed 1 --ads-fill 1 --ads-outcome watched --frames 40000 --content-dir content "
+                                       "--ui-script " + Scripts() + "revive_close.ui");
+    ASSERT_EQ(run.ExitCode, 0) << run.Log;
+    EXPECT_TRUE(run.Logged("tap AdCloseBox at "));
+    EXPECT_TRUE(run.Logged("[ZTMediation] Rewarded ReviveOnTrack closed early"));
+    EXPECT_FALSE(run.Logged("[ZTMediation] Rewarded ReviveOnTrack watched"));
 }
 
 // Where the script tapped an element: "tap <name> at X Y" in screen pixels from the lower left,
