@@ -129,8 +129,6 @@ void BuildGemsBalance(Engine::Transform& layer) {
                                                     Engine::Vector2(1.0f, 1.0f));
     rect.SetPivot(Engine::Vector2(1.0f, 0.5f));
     auto* plate = object->AddComponent<Engine::Image>();
-    plate->SetSprite(Engine::Resources::Load<Engine::Sprite>(KitSprites::PanelDisabled));
-    plate->Type = Engine::ImageType::Sliced;
     plate->SetColor(CountersContent::PlateColor);
     plate->RaycastTarget = false;
     Engine::Image* icon = IconImage(object->GetTransform(), HudSprites::GemIcon, 64.0f);

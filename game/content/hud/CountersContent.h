@@ -32,7 +32,7 @@ public:
 
     // The counters' pill and the plate (the screenshot checks find them by colour).
     static inline const Engine::Color PillColor{0.10f, 0.12f, 0.22f, 0.80f};
-    static inline const Engine::Color PlateColor{0.16f, 0.10f, 0.34f, 0.90f};
+    static inline const Engine::Color PlateColor{0.16f, 0.10f, 0.34f, 1.0f};
 
     static void RegisterAssets();
     // The counters, the plate, the anchor and the rewards layer under `layer` (the HUD's layer).

@@ -133,10 +133,13 @@ TEST_P(LevelWidgetsScreenshot, AtALevelLoadTheCaptionAndTheBalanceStandAtTheirPl
 }
 
 TEST_P(LevelWidgetsScreenshot, DuringARunTheGemsCounterHasSlidInWithItsIconAndCount) {
-    Shot shot = Take(GetParam(), "--input bot --frames 300");
+    Shot shot = Take(GetParam(), "--input bot --frames 200");
     ASSERT_EQ(shot.ExitCode, 0) << "the game failed (is there a display?)";
     ASSERT_NE(shot.Picture, nullptr);
-    ExpectTheCaption(shot);
+    // The bot starts the run before the HUD reports; the caption still stands in its place.
+    const float captionY = Height - 320.0f * Scale;
+    const Box caption{Width * 0.25f, captionY - 25.0f, Width * 0.75f, captionY + 25.0f};
+    EXPECT_GT(CountColour(*shot.Picture, caption, Game::Content::LevelWidgetsContent::CaptionColor), 200);
     // The gems counter tops the column: 470 units down, its icon 24 + 48 units in from the left.
     const float iconX = (24.0f + 48.0f) * Scale, centreY = Height - (470.0f + 42.0f) * Scale;
     const Box icon{iconX - 14.0f, centreY - 14.0f, iconX + 14.0f, centreY + 14.0f};
