@@ -14,7 +14,9 @@
 #include "framework/animation/Easing.h"
 #include "framework/context/ContextBase.h"
 #include "game/content/hud/CountersContent.h"
-#include "game/shell/settings/SettingsContainer.h"
+#include "game/shell/settings/loading/SettingsLibrary.h"
+#include "game/shell/settings/loading/SettingsLoader.h"
+#include "game/shell/settings/loading/SettingsSource.h"
 #include "game/shell/state/GemsChangeData.h"
 #include "game/ui/hud/counters/GemsBalanceController.h"
 #include "game/ui/hud/counters/RewardsAnimationController.h"
@@ -47,10 +49,13 @@ struct FlightScene {
     FlightScene() {
         Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
         Game::Content::CountersContent::RegisterAssets();
-        Engine::GameObject* root = Engine::GameObject::Create("Settings");
-        auto* container = root->AddComponent<Game::SettingsContainer>();
-        container->Load();
-        Settings = container->Get<Game::RewardsAnimationSettings>();
+        // The two settings files as authored, read as the game reads them.
+        const auto source = Game::Settings::FolderSettingsSource::FromContent();
+        Game::Settings::SettingsReport report;
+        Game::Settings::SettingsLibrary library(source, report);
+        Game::Settings::SettingsLoadContext load{source, report, library};
+        Settings = Game::Settings::SettingsLoader::LoadOne<Game::RewardsAnimationSettings>(load, "RewardsAnimationSettings");
+        const auto balance = Game::Settings::SettingsLoader::LoadOne<Game::GemsCounterSettings>(load, "GemsCounterSettings");
         Engine::GameObject* plateObject = Engine::GameObject::Create("GemsBalance");
         auto* plate = plateObject->AddComponent<Game::GemsBalanceView>();
         plate->_valueText = Engine::GameObject::Create("Text", &plateObject->GetTransform())->AddComponent<Engine::Label>();
@@ -60,7 +65,7 @@ struct FlightScene {
         auto* view = Engine::GameObject::Create("Rewards")->AddComponent<Game::RewardsAnimationView>();
         auto* context = Engine::GameObject::Create("Context")->AddComponent<BenchContext>();
         context->Add(std::make_shared<Game::RewardsAnimationController>(*plate, *view, Model, Settings));
-        context->Add(std::make_shared<Game::GemsBalanceController>(*plate, Model, container->Get<Game::GemsCounterSettings>()));
+        context->Add(std::make_shared<Game::GemsBalanceController>(*plate, Model, balance));
         context->Initialize();
         // Warm: the pool holds what two overlapping flights need.
         for (int i = 0; i < FramesBetweenIncreases * 4; ++i) Frame();
