@@ -68,7 +68,9 @@ TEST_F(CountersLayoutTest, CountersSlideInOneDelayApartSkippingHiddenOnes) {
         EXPECT_EQ(X(3) > -300.0f, s.KeysMoving) << "frame " << frame;
         EXPECT_FLOAT_EQ(X(1), -300.0f);
         // Circular ease-out: a few frames into its slide a counter is well on its way.
-        if (frame == 20) EXPECT_GT(X(0), -300.0f + 0.4f * 320.0f);
+        if (frame == 20) {
+            EXPECT_GT(X(0), -300.0f + 0.4f * 320.0f);
+        }
     }
     runtime.RunFrames(120);
     for (int i : {0, 2, 3}) EXPECT_FLOAT_EQ(X(i), 20.0f) << i;

@@ -60,8 +60,11 @@ TEST_F(GemsBalanceTest, CountsToTheBalanceAndEndsOnItsExactValue) {
         for (int frame = 0; frame < 29; ++frame) {
             runtime.RunFrame();
             // Never past the end, always towards it.
-            if (c.To > c.From) EXPECT_GE(controller->Balance(), last);
-            else EXPECT_LE(controller->Balance(), last);
+            if (c.To > c.From) {
+                EXPECT_GE(controller->Balance(), last);
+            } else {
+                EXPECT_LE(controller->Balance(), last);
+            }
             last = controller->Balance();
         }
         runtime.RunFrames(3);
@@ -73,7 +76,11 @@ TEST_F(GemsBalanceTest, CountsToTheBalanceAndEndsOnItsExactValue) {
 TEST_F(GemsBalanceTest, AStepIsRoundedHalfToEven) {
     // Half way in time is 3/4 of the way with quadratic out: 0 -> 2 shows 1.5, rounded to 2;
     // 0 -> 10 shows 7.5, rounded to 8; 0 -> 6 shows 4.5, rounded to 4.
-    for (const auto& [to, expected] : {std::pair<int64_t, int64_t>{2, 2}, {10, 8}, {6, 4}}) {
+    struct Case {
+        int64_t To, Expected;
+    };
+    for (const Case& c : {Case{2, 2}, Case{10, 8}, Case{6, 4}}) {
+        const int64_t to = c.To, expected = c.Expected;
         model->GemsBalance = 0;
         context->DispatchEvent(GameEvents::PlayerStateLoaded);
         runtime.GetManualClock()->SetFrameDelta(0.25);
