@@ -119,7 +119,7 @@ std::shared_ptr<Engine::Sprite> Energy(std::string_view path) {
     Canvas c(HudSprites::IconSize);
     // A bolt from two slanted halves.
     c.Fill([](float x, float y) { return Polygon(x, y, {{38, 62}, {14, 30}, {34, 30}}); }, Color(1.0f, 0.84f, 0.10f, 1.0f));
-    c.Fill([](float x, float y) { return Polygon(x, y, {{30, 34}, {50, 34}, {26, 2}}); }, Color(1.0f, 0.84f, 0.10f, 1.0f));
+    c.Fill([](float x, float y) { return Polygon(x, y, {{30, 34}, {26, 2}, {50, 34}}); }, Color(1.0f, 0.84f, 0.10f, 1.0f));
     return c.ToSprite(path);
 }
 
@@ -187,11 +187,16 @@ std::shared_ptr<Engine::Sprite> Point(std::string_view path, PointKind kind, boo
     c.Fill([h, r](float x, float y) { return Circle(x, y, h, h, r); }, rim);
     c.Fill([h, r](float x, float y) { return Circle(x, y, h, h, r - 5.0f); }, face);
     if (kind == PointKind::Boss) {
-        // A crown of three spikes.
-        c.Fill([h](float x, float y) { return Polygon(x, y, {{h - 18, h - 8}, {h + 18, h - 8}, {h + 18, h + 14}, {h + 6, h + 2}, {h, h + 16}, {h - 6, h + 2}, {h - 18, h + 14}}); },
-               Color::White());
+        // A crown: a band under three spikes (each part convex).
+        c.Fill([h](float x, float y) { return Box(x, y, h, h - 8, 18, 7, 2); }, Color::White());
+        for (float dx : {-12.0f, 0.0f, 12.0f})
+            c.Fill([h, dx](float x, float y) { return Polygon(x, y, {{h + dx - 7, h - 2}, {h + dx + 7, h - 2}, {h + dx, h + 16}}); },
+                   Color::White());
     } else if (kind == PointKind::Bonus) {
-        c.Fill([h](float x, float y) { return Box(x, y, h, h - 2, 16, 12, 3); }, Color(0.55f, 0.32f, 0.10f, 1.0f));
+        // A chest: the box and its lid, a light clasp.
+        c.Fill([h](float x, float y) { return Box(x, y, h, h - 5, 17, 11, 3); }, Color(0.55f, 0.32f, 0.10f, 1.0f));
+        c.Fill([h](float x, float y) { return Box(x, y, h, h + 9, 17, 6, 5); }, Color(0.70f, 0.42f, 0.14f, 1.0f));
+        c.Fill([h](float x, float y) { return Box(x, y, h, h + 1, 4, 5, 1); }, Color::White());
     } else if (kind == PointKind::Gym) {
         c.Fill([h](float x, float y) { return std::min(Box(x, y, h, h, 16, 4, 2), std::min(Box(x, y, h - 16, h, 4, 11, 2), Box(x, y, h + 16, h, 4, 11, 2))); },
                Color::White());
