@@ -139,6 +139,8 @@ void LevelRunnerController::Listen() {
         {&GameEvents::ArenaReached, "GameEvents.ArenaReached"},
         {&GameEvents::ShowInterstitial, "GameEvents.ShowInterstitial"},
         {&GameEvents::PowerCharged, "GameEvents.PowerCharged"},
+        {&GameEvents::CounterTick, "GameEvents.CounterTick"},
+        {&GameEvents::GemsBalanceUpdated, "GameEvents.GemsBalanceUpdated"},
         {&GameEvents::FinalKick, "GameEvents.FinalKick"},
         {&BattleEvents::Started, "BattleEvents.Started"},
         {&BattleEvents::RunBattleWin, "BattleEvents.RunBattleWin"},
