@@ -51,6 +51,8 @@
 #include "game/ui/counters/CounterControllers.h"
 #include "game/ui/counters/CounterViews.h"
 #include "game/ui/healthbars/HealthBarController.h"
+#include "game/ui/sound/SoundController.h"
+#include "game/ui/sound/SoundService.h"
 #include "game/ui/hud/ButtonsFeedbackController.h"
 #include "game/ui/hud/ButtonsLayoutController.h"
 #include "game/ui/hud/ButtonsLayoutView.h"
@@ -310,6 +312,8 @@ void GameContext::BindServices() {
     Bound<ObjectsFactory>();
     Bind<RoadService>();
     Bound<RoadService>();
+    Bind<SoundService>();
+    Bound<SoundService>();
     Bind<TouchUtil>();
     Bound<TouchUtil>();
     Bind<IRewardsService, RewardsService>();
@@ -563,6 +567,8 @@ void GameContext::BindGameplayControllers() {
     Bound<OrbsController>();
     BindController<SlowMoController>();
     Bound<SlowMoController>();
+    BindController<SoundController>();
+    Bound<SoundController>();
     BindController<SunController>();
     Bound<SunController>();
     BindController<TouchController>();
