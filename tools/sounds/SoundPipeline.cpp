@@ -5,6 +5,7 @@
 #include "tools/sounds/SoundRecipe.h"
 #include "tools/sounds/Synthesizer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <stdexcept>

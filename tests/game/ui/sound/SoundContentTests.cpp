@@ -108,7 +108,9 @@ TEST(SoundContent, TheSettingsHaveAnEntryForEveryIdAndNameOnlyClipsThatExist) {
         }
     }
     for (SoundID id : EnumMembers<SoundID>())
-        if (id != SoundID::None) EXPECT_TRUE(ids.contains(ToString(id))) << ToString(id);
+        if (id != SoundID::None) {
+            EXPECT_TRUE(ids.contains(ToString(id))) << ToString(id);
+        }
     // And no clip lies unused.
     for (const auto& file : Clips()) EXPECT_TRUE(named.contains(file.filename().string())) << file.filename();
 }

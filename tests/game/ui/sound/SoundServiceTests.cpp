@@ -79,7 +79,9 @@ TEST_F(SoundServiceTest, RandomClipsNeverRepeatAtOnceAndOneClipAlwaysPlaysItself
     std::map<std::string, int> counts;
     for (size_t i = 0; i < played.size(); ++i) {
         ++counts[played[i]];
-        if (i > 0) EXPECT_NE(played[i], played[i - 1]) << i;
+        if (i > 0) {
+            EXPECT_NE(played[i], played[i - 1]) << i;
+        }
     }
     EXPECT_EQ(counts.size(), 3u);
     for (const auto& [clip, count] : counts) EXPECT_GT(count, 50) << clip;
