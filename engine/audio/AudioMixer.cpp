@@ -143,9 +143,17 @@ void AudioMixer::Mix(float* out, int frames, int sampleRate) {
             double frac = voice.Position - static_cast<double>(f0);
             size_t f1 = f0 + 1;
             if (f1 >= clip.Frames()) f1 = voice.Loop ? 0 : f0;
-            for (int c = 0; c < 2; ++c) {
-                float a = clip.Sample(f0, c), b = clip.Sample(f1, c);
-                out[2 * i + c] += gain * static_cast<float>(a + (b - a) * frac);
+            if (clip.Channels() == 1) {
+                // Mono (every clip the game makes): one interpolation for both speakers.
+                const float a = clip.Sample(f0, 0), b = clip.Sample(f1, 0);
+                const float value = gain * static_cast<float>(a + (b - a) * frac);
+                out[2 * i] += value;
+                out[2 * i + 1] += value;
+            } else {
+                for (int c = 0; c < 2; ++c) {
+                    float a = clip.Sample(f0, c), b = clip.Sample(f1, c);
+                    out[2 * i + c] += gain * static_cast<float>(a + (b - a) * frac);
+                }
             }
             Step(voice, step);
         }
