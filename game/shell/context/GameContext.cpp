@@ -62,6 +62,8 @@
 #include "game/ui/hud/level/TransitionController.h"
 #include "game/ui/hud/level/TutorialController.h"
 #include "game/ui/healthbars/HealthBarController.h"
+#include "game/ui/sound/SoundController.h"
+#include "game/ui/sound/SoundService.h"
 #include "game/ui/hud/ButtonsFeedbackController.h"
 #include "game/ui/hud/ButtonsLayoutController.h"
 #include "game/ui/hud/ButtonsLayoutView.h"
@@ -322,6 +324,8 @@ void GameContext::BindServices() {
     Bound<ObjectsFactory>();
     Bind<RoadService>();
     Bound<RoadService>();
+    Bind<SoundService>();
+    Bound<SoundService>();
     Bind<TouchUtil>();
     Bound<TouchUtil>();
     Bind<IRewardsService, RewardsService>();
@@ -606,6 +610,8 @@ void GameContext::BindGameplayControllers() {
     Bound<OrbsController>();
     BindController<SlowMoController>();
     Bound<SlowMoController>();
+    BindController<SoundController>();
+    Bound<SoundController>();
     BindController<SunController>();
     Bound<SunController>();
     BindController<TouchController>();

@@ -95,6 +95,7 @@
 #include "game/run/finish/FinishTrackController.h"
 #include "game/run/sun/SlowMoController.h"
 #include "game/run/sun/SunController.h"
+#include "game/ui/sound/SoundController.h"
 #include "game/run/camera/CameraController.h"
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
@@ -202,7 +203,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 178);
+    ASSERT_EQ(order.size(), settingsCount + 180);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -210,7 +211,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.IABTestService", "Engine.Camera", "Corvane.Essence.IEventDispatcher", "Game.GameModel",
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
-                         "Game.ObjectsFactory", "Game.RoadService",
+                         "Game.ObjectsFactory", "Game.RoadService", "Game.SoundService",
                          "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.BallsCounterView",
                          "Game.CountersLayoutView", "Game.EnergyCounterView", "Game.FocusedTutorialView", "Game.GemsAnchorView",
                          "Game.GemsBalanceView", "Game.GemsCounterView", "Game.KeysCounterView", "Game.LevelNumberView",
@@ -260,7 +261,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
                          "Game.MonstersController", "Game.MonsterBadController", "Game.MonsterGoodController",
                          "Game.MonstersBadController", "Game.MonsterGatesController", "Game.ObstaclesController", "Game.OrbsController", "Game.SlowMoController",
-                         "Game.SunController", "Game.TouchController",
+                         "Game.SoundController", "Game.SunController", "Game.TouchController",
                          "Game.ThrowingController", "Game.MonsterShootingController", "Game.WallsController",
                          "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.AdLoaderPopupView", "Game.FailPopupView",
@@ -389,6 +390,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<ObstaclesController>(),
                                                     &Engine::TypeOf<OrbsController>(),
                                                     &Engine::TypeOf<SlowMoController>(),
+                                                    &Engine::TypeOf<SoundController>(),
                                                     &Engine::TypeOf<SunController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<ThrowingController>(),
