@@ -3,7 +3,7 @@
 // time it stands for in play (its frames x 1/60 s), and the same number of frames of an empty
 // runtime as the baseline, in the same run. The target is a level in under 1/300 of its played
 // time. A level that does not end (a gym level, whose stages wait for a win nothing sends) is cut
-// at 3600 frames (CRITTERHOLD_BENCH_LEVEL_FRAMES).
+// at 6000 frames (CRITTERHOLD_BENCH_LEVEL_FRAMES).
 #include "bench/common/SameRunTimes.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
@@ -46,7 +46,7 @@ int64_t playedFrames = 0;
 
 std::string LevelFrames() {
     const char* frames = std::getenv("CRITTERHOLD_BENCH_LEVEL_FRAMES");
-    return frames ? frames : "3600";
+    return frames ? frames : "6000";
 }
 
 // The whole run, frame by frame, timing each level from the frame after the previous one ended.

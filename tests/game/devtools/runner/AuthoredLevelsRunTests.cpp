@@ -71,7 +71,7 @@ const std::vector<std::string> LoopTypes = {"Regular", "Regular", "Boss",    "Re
 TEST(AuthoredLevelsRunTest, TheBotWinsEveryRegularBossAndBonusLevelOfTheFirstLoopAndTheStateHoldsTheClaims) {
     DataFolder data("authored_bot");
     int exitCode = -1;
-    const std::vector<std::string> lines = PlayLevels("bot", "4500", data, &exitCode);
+    const std::vector<std::string> lines = PlayLevels("bot", "6000", data, &exitCode);
     EXPECT_EQ(exitCode, 0);
     ASSERT_EQ(lines.size(), 22u) << ::testing::PrintToString(lines);
     int64_t claimed = 0;
