@@ -71,7 +71,11 @@
 #include "game/ui/popups/level/RevivePopup.h"
 #include "game/ui/popups/level/SettingsPopup.h"
 #include "game/ui/popups/level/WinPopupController.h"
-#include "game/ui/popups/standin/StandInPopups.h"
+#include "game/ui/popups/monsters/MonsterPreviewController.h"
+#include "game/ui/popups/monsters/MonsterUnlockPopupController.h"
+#include "game/ui/popups/monsters/MonstersPopupController.h"
+#include "game/ui/popups/monsters/MonstersUpgradePopupController.h"
+#include "game/ui/sprites/LoadableSpritesController.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/input/TouchController.h"
 #include "game/run/level/ArenaViews.h"
@@ -182,7 +186,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 151);
+    ASSERT_EQ(order.size(), settingsCount + 158);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -193,13 +197,13 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.ObjectsFactory", "Game.RoadService",
                          "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.BallsCounterView",
                          "Game.EnergyCounterView", "Game.FocusedTutorialView", "Game.GemsAnchorView", "Game.GemsCounterView",
-                         "Game.KeysCounterView", "Game.LoaderView", "Game.MonstersButtonView", "Game.NoAdsButtonView",
+                         "Game.KeysCounterView", "Game.LoaderView", "Game.MonsterPreviewView", "Game.MonstersButtonView", "Game.NoAdsButtonView",
                          "Game.PowerBarView", "Game.RestartButtonView", "Game.SettingsButtonView",
                          Engine::TypeOf<std::vector<ButtonsLayoutView*>>().FullName(),
                          Engine::TypeOf<std::vector<SimpleButton*>>().FullName(), "Game.BallsCounterController",
                          "Game.ButtonsFeedbackController", "Game.ButtonsLayoutController", "Game.CanvasController",
                          "Game.EnergyCounterController", "Game.GemsCounterController", "Game.HealthBarController",
-                         "Game.KeysCounterController", "Game.MonstersButtonController", "Game.NoAdsButtonController",
+                         "Game.KeysCounterController", "Game.LoadableSpritesController", "Game.MonstersButtonController", "Game.MonsterPreviewController", "Game.NoAdsButtonController",
                          "Game.PowerBarController", "Game.RestartButtonController", "Game.SettingsButtonController",
                          "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
@@ -239,9 +243,9 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.ThrowingController", "Game.MonsterShootingController", "Game.WallsController",
                          "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.AdLoaderPopupView", "Game.FailPopupView",
-                         "Game.MonstersUpgradeStandInPopupView", "Game.RevivePopupView", "Game.SettingsPopupView",
+                         "Game.MonsterUnlockPopupView", "Game.MonstersPopupView", "Game.MonstersUpgradePopupView", "Game.RevivePopupView", "Game.SettingsPopupView",
                          "Game.WinPopupView", "Game.StandInPopupAnswers", "Game.AdLoaderPopupController",
-                         "Game.FailPopupController", "Game.MonstersUpgradeStandInPopupController",
+                         "Game.FailPopupController", "Game.MonstersPopupController", "Game.MonstersUpgradePopupController", "Game.MonsterUnlockPopupController",
                          "Game.RevivePopupController", "Game.SettingsPopupController", "Game.WinPopupController",
                          Engine::TypeOf<FeatureServicesList>().FullName(), "Game.IVibrationManager",
                          "Game.DefaultCharacterController", "Game.ILoaderView",
@@ -254,7 +258,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
     // The canvas rows are logged on their own, in the same order.
     const std::vector<std::string> canvas = context.CanvasBindings();
-    ASSERT_EQ(canvas.size(), 28u);
+    ASSERT_EQ(canvas.size(), 31u);
     EXPECT_EQ(canvas.front(), "Game.BallsCounterView");
     EXPECT_EQ(canvas.back(), "Game.LoadableSpriteViewsList");
     std::string line = "[GameContext] Canvas bindings:";
@@ -310,7 +314,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<GemsCounterController>(),
                                                     &Engine::TypeOf<HealthBarController>(),
                                                     &Engine::TypeOf<KeysCounterController>(),
+                                                    &Engine::TypeOf<LoadableSpritesController>(),
                                                     &Engine::TypeOf<MonstersButtonController>(),
+                                                    &Engine::TypeOf<MonsterPreviewController>(),
                                                     &Engine::TypeOf<NoAdsButtonController>(),
                                                     &Engine::TypeOf<PowerBarController>(),
                                                     &Engine::TypeOf<RestartButtonController>(),
@@ -360,7 +366,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
                                                     &Engine::TypeOf<AdLoaderPopupController>(),
                                                     &Engine::TypeOf<FailPopupController>(),
-                                                    &Engine::TypeOf<MonstersUpgradeStandInPopupController>(),
+                                                    &Engine::TypeOf<MonstersPopupController>(),
+                                                    &Engine::TypeOf<MonstersUpgradePopupController>(),
+                                                    &Engine::TypeOf<MonsterUnlockPopupController>(),
                                                     &Engine::TypeOf<RevivePopupController>(),
                                                     &Engine::TypeOf<SettingsPopupController>(),
                                                     &Engine::TypeOf<WinPopupController>(),
