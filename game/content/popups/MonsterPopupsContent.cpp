@@ -10,6 +10,7 @@
 #include "framework/animation/tweens/AlphaTweens.h"
 #include "game/content/kit/KitSprites.h"
 #include "game/content/kit/KitWidgets.h"
+#include "game/content/monsters_sprites/RigPictureView.h"
 #include "game/content/popups/MonsterPopupSprites.h"
 #include "game/content/popups/PopupsContent.h"
 #include "engine/render/Material.h"
@@ -242,11 +243,21 @@ MonsterUnlockPopupView& BuildUnlock(Engine::Transform& canvas) {
     view->_raysTransformB = rays("RaysB", Engine::Color(1.0f, 0.90f, 0.40f, 0.70f), 980.0f);
     KitWidgets::LocalizedLabel(r, "MonsterUnlock_Title", 92.0f, true, {0.0f, 720.0f}, {1000.0f, 130.0f});
     KitWidgets::LocalizedLabel(r, "MonsterUnlock_Text", 48.0f, false, {0.0f, 610.0f}, {1000.0f, 80.0f});
-    // The 3D preview: world units scaled to canvas units, in front of the rays.
+    // The 3D preview: the monsters stand under a plain container (in metres, facing the viewer
+    // on its -z side) and are drawn into a picture in front of the rays every frame.
     Engine::GameObject* preview = Engine::GameObject::Create("Preview", &r);
-    Place(*preview, {10.0f, 10.0f}, {0.0f, 60.0f});
-    preview->GetTransform().SetLocalScale(Engine::Vector3(PreviewUnitsPerMeter));
+    preview->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 60.0f, 0.0f));
     view->_previewContainer = &preview->GetTransform();
+    Engine::GameObject* pictureObject = Engine::GameObject::Create("PreviewPicture", &r);
+    Place(*pictureObject, {PreviewWidth, PreviewHeight}, {0.0f, 60.0f});
+    auto* picture = pictureObject->AddComponent<Engine::Image>();
+    picture->RaycastTarget = false;
+    auto* pictureView = pictureObject->AddComponent<RigPictureView>();
+    pictureView->_root = &preview->GetTransform();
+    pictureView->_image = picture;
+    pictureView->Width = PreviewPixelsX;
+    pictureView->Height = PreviewPixelsY;
+    pictureView->PixelsPerUnit = PreviewPixelsPerMeter;
     // The call-to-action, with the video icon while a video is due.
     Engine::GameObject* ctaObject = Engine::GameObject::Create("GetButton", &r);
     Place(*ctaObject, {460.0f, 170.0f}, {0.0f, -420.0f});

@@ -17,8 +17,13 @@ namespace MonsterPopupsContent {
 
 // The template path of one collection item (MonstersPopupSettings.ButtonPrefab names it).
 inline constexpr const char* ItemTemplatePath = "Popups/MonstersPopupItem";
-// How many canvas units one world unit of the 3D preview spans.
-inline constexpr float PreviewUnitsPerMeter = 190.0f;
+// The unlock popup's picture of its three monsters: its size in canvas units, its pixels, and
+// the pixels one metre of the preview spans (the three evolutions stand about 5 m wide).
+inline constexpr float PreviewWidth = 1000.0f;
+inline constexpr float PreviewHeight = 750.0f;
+inline constexpr int PreviewPixelsX = 512;
+inline constexpr int PreviewPixelsY = 384;
+inline constexpr float PreviewPixelsPerMeter = 96.0f;
 
 struct Views {
     MonstersUpgradePopupView* Upgrade = nullptr;

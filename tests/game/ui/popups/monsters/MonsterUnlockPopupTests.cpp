@@ -2,12 +2,18 @@
 
 #include "engine/math/Rotation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "game/content/monsters/MonsterLooks.h"
+#include "game/content/monsters/RigRenderer.h"
+#include "game/content/monsters_sprites/RigPictureView.h"
 #include "game/run/monsters/MonsterEvolutionView.h"
 #include "game/shell/events/MonsterEvents.h"
 #include "game/ui/kit/CtaButton.h"
 #include "game/ui/kit/TextButton.h"
 #include "tests/game/ui/popups/monsters/MonsterPopupTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Game;
@@ -80,6 +86,36 @@ TEST_F(MonsterUnlockPopupTest, ThreeEvolutionsStandAtTheirPlacesTurnedToTheViewe
     }
     // The three are live monsters playing their idle clip.
     EXPECT_TRUE(popup->CenterMonster()->GetGameObject().ActiveInHierarchy());
+}
+
+TEST_F(MonsterUnlockPopupTest, ThePopupsPictureShowsTheThreeMonstersLeftCentreAndRight) {
+    const MonsterType type = MonsterType::Cat;
+    Open(type, true);
+    runtime.RunFrames(2);
+    auto* picture = views.Unlock->GetGameObject().GetComponentInChildren<RigPictureView>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->DrawnRigs(), 3);
+    // Drawn into the popup only: the 3D pass does not draw them behind the interface.
+    EXPECT_FALSE(popup->CenterMonster()->GetGameObject().GetComponentInChildren<RigRenderer>()->IsEnabled());
+    const auto& sprite = picture->_image.Get()->GetSprite();
+    ASSERT_NE(sprite, nullptr);
+    const Engine::Texture2D& texture = *sprite->Texture;
+    const Engine::Color body = FindMonsterLook(type)->Palette.Body;
+    // Body-coloured pixels (lit or shaded) in each third of the picture's middle band.
+    int thirds[3] = {0, 0, 0};
+    for (int y = texture.Height() / 4; y < texture.Height() * 3 / 4; ++y)
+        for (int x = 0; x < texture.Width(); ++x) {
+            const Engine::Color p = texture.GetPixel(x, y);
+            if (p.a <= 0.0f) continue;
+            const float k = (p.r + p.g + p.b) / (body.r + body.g + body.b);
+            if (k > 0.5f && k < 1.05f && std::fabs(p.r - body.r * k) < 0.04f && std::fabs(p.g - body.g * k) < 0.04f &&
+                std::fabs(p.b - body.b * k) < 0.04f)
+                ++thirds[std::min(2, x * 3 / texture.Width())];
+        }
+    for (int third : thirds) EXPECT_GT(third, 200) << thirds[0] << " " << thirds[1] << " " << thirds[2];
+    // The largest stands in the centre.
+    EXPECT_GT(thirds[1], thirds[0]);
+    EXPECT_GT(thirds[1], thirds[2]);
 }
 
 TEST_F(MonsterUnlockPopupTest, TheRaysTurnByTheirSpeedsEachFrame) {
