@@ -181,8 +181,9 @@ TEST_F(BattleInMainTest, TheSquadFightsAtTheArenaWinsAndTheNextLevelLoads) {
     ASSERT_TRUE(RunUntilHeard("Load", 20 * 60));
     EXPECT_EQ(WithoutShots(), (std::vector<std::string>{"BattleStarted", "RunBattleWin", "ShowInterstitial", "PreCompleted",
                                                         "Completed", "Next", "Load"}));
-    // The claim of the stand-in "Win" (the upgrade offer before the fight closes by itself).
-    EXPECT_EQ(popups, std::vector<std::string>{"Win"});
+    // The upgrade offer before the fight (answered: the free evolution of the first level, then
+    // the fight), then the claim of "Win".
+    EXPECT_EQ(popups, (std::vector<std::string>{"MonstersUpgrade", "Win"}));
     for (int i = 0; i < 600 && !log.Contains(Engine::LogType::Info, "[Level] Load 2"); ++i) runtime.RunFrame();
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[Level] Load 2 Regular \"Level_2\""));
     EXPECT_EQ(model->LevelNumber(), 1);
