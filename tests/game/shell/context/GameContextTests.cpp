@@ -40,6 +40,7 @@
 #include "game/run/pickups/CollectablesController.h"
 #include "game/run/pickups/CollectablesRootController.h"
 #include "game/features/characters/CharactersController.h"
+#include "game/features/skinshop/HeroSkinController.h"
 #include "game/features/skinshop/SkinShopStateController.h"
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
@@ -184,7 +185,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 157);
+    ASSERT_EQ(order.size(), settingsCount + 158);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -253,7 +254,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          Engine::TypeOf<std::vector<LegacyLocalizedTextView*>>().FullName(), "Game.IAssetsLoader",
                          "Game.IRewardedVideoService", "Game.IInterstitialService", "Game.BannersController",
                          "Game.IAPController", "Game.CtaButtonController", "Game.SkinShopModel",
-                         "Game.SkinShopService", "Game.ISkinShopEconomyService", "Game.SkinShopStateController"}));
+                         "Game.SkinShopService", "Game.ISkinShopEconomyService", "Game.HeroSkinController",
+                         "Game.SkinShopStateController"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
     // The canvas rows are logged on their own, in the same order.
@@ -373,6 +375,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<BannersController>(),
                                                     &Engine::TypeOf<IAPController>(),
                                                     &Engine::TypeOf<CtaButtonController>(),
+                                                    &Engine::TypeOf<HeroSkinController>(),
                                                     &Engine::TypeOf<SkinShopStateController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
