@@ -44,6 +44,7 @@
 #include "game/run/pickups/CollectablesController.h"
 #include "game/run/pickups/CollectablesRootController.h"
 #include "game/features/characters/CharactersController.h"
+#include "game/features/skinshop/HeroSkinController.h"
 #include "game/features/skinshop/SkinShopStateController.h"
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
@@ -207,7 +208,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 187);
+    ASSERT_EQ(order.size(), settingsCount + 188);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -284,7 +285,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.AttributionController", "Game.BannersController",
                          "Game.IAPController", "Game.CtaButtonController", "Game.PushTokenController",
                          "Game.CpaSolutionController", "Game.RateUsAndroidController", "Game.SkinShopModel",
-                         "Game.SkinShopService", "Game.ISkinShopEconomyService", "Game.SkinShopStateController",
+                         "Game.SkinShopService", "Game.ISkinShopEconomyService", "Game.HeroSkinController",
+                         "Game.SkinShopStateController",
                          "Game.IVibrationManager"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
@@ -423,6 +425,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<PushTokenController>(),
                                                     &Engine::TypeOf<CpaSolutionController>(),
                                                     &Engine::TypeOf<RateUsAndroidController>(),
+                                                    &Engine::TypeOf<HeroSkinController>(),
                                                     &Engine::TypeOf<SkinShopStateController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
