@@ -105,8 +105,10 @@ TEST(AuthoredLevelsRunTest, HandsOffTheRunEndsWithoutAnErrorAndLosesLevels) {
     for (size_t i = 0; i < 21; ++i) {
         const Result result = ParseResult(lines[i]);
         EXPECT_EQ(result.Type, LoopTypes[i]) << lines[i];
-        // Running straight down the middle, the hero passes every gate by: an empty squad.
-        if (result.Type == "Regular") EXPECT_EQ(result.Outcome, "fail") << lines[i];
+        // Running straight down the middle, the hero passes most gates by and reaches the arena with
+        // an empty squad or runs into a hazard; where a gate lies on the middle line the squad
+        // still fights, and the short frame cap ends that fight as a timeout.
+        if (result.Type == "Regular") EXPECT_NE(result.Outcome, "win") << lines[i];
         if (result.Outcome == "fail") ++lost;
     }
     EXPECT_GT(lost, 0);
