@@ -67,6 +67,10 @@ float RoundedBox(float x, float y, float cx, float cy, float hw, float hh, float
 
 float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
 
+float Ellipse(float x, float y, float cx, float cy, float rx, float ry) {
+    return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1.0f) * std::min(rx, ry);
+}
+
 float Polygon(float x, float y, std::initializer_list<Engine::Vector2> points) {
     return Polygon(x, y, std::vector<Engine::Vector2>(points));
 }

@@ -40,6 +40,8 @@ private:
 // A box of half extents hw, hh centred on (cx, cy), its corners rounded by r.
 float RoundedBox(float x, float y, float cx, float cy, float hw, float hh, float r);
 float Circle(float x, float y, float cx, float cy, float r);
+// An axis-aligned ellipse of radii rx, ry (the distance is close to exact near the rim, enough to antialias it).
+float Ellipse(float x, float y, float cx, float cy, float rx, float ry);
 // A convex polygon given counter-clockwise.
 float Polygon(float x, float y, std::initializer_list<Engine::Vector2> points);
 float Polygon(float x, float y, const std::vector<Engine::Vector2>& points);
