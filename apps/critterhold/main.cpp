@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     app.AddOptions(Zentrio::AnalyticsLog::CommandLineOptions());
     // Ad modules the game leaves out, bound to see them run (--dormant LiveAds,AudioAds).
     app.AddOptions(Game::DormantAdModules::CommandLineOptions());
+    // A run the level runner plays is a replay in the window too: frames of --dt, not of the wall clock.
+    app.UseFrameClockInWindowWhen(&Game::Runner::LevelRunner::IsRequested);
     app.AddBootStep("start-up", [](Engine::Runtime& runtime, const Engine::AppOptions& options) {
         if (auto gallery = options.Value(Game::Gallery::Option)) {
             Game::Gallery::Build(*gallery);

@@ -39,7 +39,8 @@ int AppRunner::Run() {
         runtimeOptions.FrameDelta = _options.FrameDelta;
         runtimeOptions.IsEditor = _options.Editor;
         runtimeOptions.Headless = _options.Headless;
-        if (!_options.Headless) runtimeOptions.CustomClock = std::make_unique<RealClock>();
+        const bool frameClock = _options.Has("--dt") || (_frameClockInWindow && _frameClockInWindow(_options));
+        if (!_options.Headless && !frameClock) runtimeOptions.CustomClock = std::make_unique<RealClock>();
         Runtime runtime(std::move(runtimeOptions));
 
         for (auto& [name, step] : _bootSteps) {

@@ -12,7 +12,7 @@ class Runtime;
 
 // Runs the app for a command line: parses it against the option table, makes the result the
 // current options, creates the runtime (the manual clock at --dt when headless, the real clock
-// otherwise; IsEditor from --editor), runs the boot steps, then the frames, then shuts down.
+// otherwise unless UseFrameClockInWindowWhen says; IsEditor from --editor), runs the boot steps, then the frames, then shuts down.
 // Later layers plug in here without changing main: each adds the rows of the options it reads,
 // the game adds its bootstrap as a boot step, the window sets the windowed loop.
 //
@@ -35,6 +35,10 @@ public:
     // Steps run in the order added, after the runtime exists and before the first frame.
     void AddBootStep(std::string name, BootStep step);
     void SetWindowedLoop(WindowedLoop loop);
+    // A window run keeps the manual clock (each frame lasts --dt, 1/60 s by default) when --dt is
+    // given or the predicate holds for the command line: a replay drawn in a window then sees the
+    // same frames as headless, however long each takes to draw.
+    void UseFrameClockInWindowWhen(std::function<bool(const AppOptions&)> predicate) { _frameClockInWindow = std::move(predicate); }
 
     int Run();
 
@@ -44,6 +48,7 @@ private:
     AppOptions _options;
     std::vector<std::pair<std::string, BootStep>> _bootSteps;
     WindowedLoop _windowedLoop;
+    std::function<bool(const AppOptions&)> _frameClockInWindow;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/resources/Wav.h"
 
 #include <stdexcept>
@@ -22,6 +23,12 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int sampleR
 
 std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, const WavData& wav) {
     return Create(std::move(name), wav.SampleRate, wav.Channels, wav.Samples);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
+    std::shared_ptr<WavData> wav = Resources::Load<WavData>(path);
+    if (!wav) return nullptr;
+    return FromWav(std::string(path), *wav);
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -20,6 +21,10 @@ public:
                                                    std::vector<float> samples);
     // A clip of decoded WAV data; throws std::invalid_argument as the constructor does.
     static std::shared_ptr<const AudioClip> FromWav(std::string name, const WavData& wav);
+    // The WAV file of a content path ("sounds/CollectGem_1"), decoded through the resources
+    // (which cache the decoded data and log a missing or broken file), as a clip named after the
+    // path; null when it cannot be read.
+    static std::shared_ptr<const AudioClip> Load(std::string_view path);
 
     const std::string& Name() const { return _name; }
     int Frequency() const { return _sampleRate; }

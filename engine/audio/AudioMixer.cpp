@@ -143,14 +143,44 @@ void AudioMixer::Mix(float* out, int frames, int sampleRate) {
             double frac = voice.Position - static_cast<double>(f0);
             size_t f1 = f0 + 1;
             if (f1 >= clip.Frames()) f1 = voice.Loop ? 0 : f0;
-            for (int c = 0; c < 2; ++c) {
-                float a = clip.Sample(f0, c), b = clip.Sample(f1, c);
-                out[2 * i + c] += gain * static_cast<float>(a + (b - a) * frac);
+            if (clip.Channels() == 1) {
+                // Mono (every clip the game makes): one interpolation for both speakers.
+                const float a = clip.Sample(f0, 0), b = clip.Sample(f1, 0);
+                const float value = gain * static_cast<float>(a + (b - a) * frac);
+                out[2 * i] += value;
+                out[2 * i + 1] += value;
+            } else {
+                for (int c = 0; c < 2; ++c) {
+                    float a = clip.Sample(f0, c), b = clip.Sample(f1, c);
+                    out[2 * i + c] += gain * static_cast<float>(a + (b - a) * frac);
+                }
             }
             Step(voice, step);
         }
     }
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // The limiter: a peak above the ceiling turns the gain down at once (so nothing passes it),
+    // and the gain recovers at a fixed number of decibels a second when the sum falls again.
+    const float release = static_cast<float>(std::pow(10.0, LimiterReleaseDbPerSecond / 20.0 / sampleRate));
+    float gain = _limiterGain;
+    for (int i = 0; i < frames; ++i) {
+        float& left = out[2 * i];
+        float& right = out[2 * i + 1];
+        const float peak = std::max(std::fabs(left), std::fabs(right));
+        gain = std::min(1.0f, gain * release);
+        if (peak * gain > LimiterCeiling) gain = LimiterCeiling / peak;
+        left = SoftClip(left * gain);
+        right = SoftClip(right * gain);
+    }
+    _limiterGain = gain;
+}
+
+float AudioMixer::SoftClip(float x) {
+    const float size = std::fabs(x);
+    if (size <= SoftClipKnee) return x;
+    if (!std::isfinite(size)) return std::isnan(x) ? 0.0f : std::copysign(1.0f, x) * LimiterCeiling;
+    const float room = 1.0f - SoftClipKnee;
+    const float bent = SoftClipKnee + room * std::tanh((size - SoftClipKnee) / room);
+    return std::copysign(std::min(bent, LimiterCeiling), x);
 }
 
 } // namespace Engine

@@ -44,9 +44,24 @@ public:
     // the null mixer advances its voices by it.
     virtual void Update(double unscaledDelta) { (void)unscaledDelta; }
 
+    // The rate the game's clips are authored at and the device is asked for.
+    static constexpr int PreferredRate = 48000;
+    // The limiter's ceiling: the summed voices are turned down, instantly, so that no peak passes
+    // it, and come back up by LimiterReleaseDbPerSecond once the sum falls (slowly enough that
+    // the gain does not follow the wave itself: 0.07 dB over half a period at 440 Hz).
+    static constexpr float LimiterCeiling = 0.95f;
+    static constexpr float LimiterReleaseDbPerSecond = 60.0f;
+    // Below this level a sample passes the soft clipper untouched; above it the clipper bends
+    // the curve smoothly towards 1 without ever reaching it.
+    static constexpr float SoftClipKnee = 0.7f;
+
     // Mixes `frames` interleaved stereo frames at `sampleRate` into out (overwritten) and
-    // advances every playing voice. Output is clamped to -1..1.
+    // advances every playing voice. The sum goes through a limiter and a soft clipper, so many
+    // loud voices at once get quieter instead of clipping: the output stays inside -1..1 and a
+    // sum below SoftClipKnee is left as it is.
     void Mix(float* out, int frames, int sampleRate);
+    // The soft clipper on its own: x below the knee unchanged, above it bent towards +-1.
+    static float SoftClip(float x);
 
 protected:
     struct Voice {
@@ -72,6 +87,7 @@ private:
     std::map<VoiceId, Voice> _voices;
     VoiceId _nextVoice = 1;
     float _masterVolume = 1.0f;
+    float _limiterGain = 1.0f; // carried from one Mix call to the next
 };
 
 } // namespace Engine

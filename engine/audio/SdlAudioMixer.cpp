@@ -11,7 +11,7 @@ std::unique_ptr<SdlAudioMixer> SdlAudioMixer::Open(std::string* error) {
     }
     std::unique_ptr<SdlAudioMixer> mixer(new SdlAudioMixer());
     SDL_AudioSpec want{}, have{};
-    want.freq = 48000;
+    want.freq = PreferredRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = 1024;

@@ -19,10 +19,10 @@
 #include "game/content/views/CanvasTapButton.h"
 #include "game/content/views/CanvasView.h"
 #include "game/content/hud/HudContent.h"
+#include "game/content/hud/LevelWidgetsContent.h"
 #include "game/shell/context/GameContext.h"
 #include "game/monetization/store/IAPService.h"
 #include "game/shell/settings/SettingsContainer.h"
-#include "game/ui/hud/PowerBarView.h"
 #include "game/ui/popups/standin/StandInPopupView.h"
 
 namespace Game {
@@ -47,32 +47,6 @@ Engine::GameObject* BuildCanvas(Engine::Transform& parent) {
     rect.SetSizeDelta(Engine::Vector2(0.0f));
     view->_button = Engine::Handle<CanvasTapButton>(zone->AddComponent<CanvasTapButton>());
     return object;
-}
-
-// The power bar of the bonus chest: a dark frame near the top of the screen with the amber fill
-// growing from the left. Neither part takes taps: the charge counts the touches themselves.
-void BuildPowerBar(Engine::Transform& canvas) {
-    Engine::GameObject* object = Engine::GameObject::Create(MainScene::PowerBarName, &canvas);
-    auto* frame = object->AddComponent<Engine::Image>();
-    frame->SetColor(Engine::Color{0.08f, 0.10f, 0.20f, 0.75f});
-    frame->RaycastTarget = false;
-    Engine::RectTransform& rect = frame->GetRectTransform();
-    rect.SetAnchors(Engine::Vector2(0.5f, 0.82f), Engine::Vector2(0.5f, 0.82f));
-    rect.SetSizeDelta(Engine::Vector2(440.0f, 44.0f));
-    Engine::GameObject* fillObject = Engine::GameObject::Create("Fill", &object->GetTransform());
-    auto* fill = fillObject->AddComponent<Engine::Image>();
-    fill->SetColor(Engine::Color{1.0f, 0.70f, 0.0f, 1.0f});
-    fill->Type = Engine::ImageType::Filled;
-    fill->Method = Engine::FillMethod::Horizontal;
-    fill->FillOrigin = 0;
-    fill->RaycastTarget = false;
-    fill->SetFillAmount(0.0f);
-    Engine::RectTransform& fillRect = fill->GetRectTransform();
-    fillRect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
-    fillRect.SetSizeDelta(Engine::Vector2(-10.0f, -10.0f));
-    auto* view = object->AddComponent<PowerBarView>();
-    view->_fill = Engine::Handle<Engine::Image>(fill);
-    object->SetActive(false);
 }
 
 // The popups, in the canvas's popups layer: the level popups and the stand-in of
@@ -107,7 +81,9 @@ void MainScene::Build(Engine::Scene& scene) {
     Content::ObstaclesContent::Build(root->GetTransform());
     BulletContent::BuildPools(root->GetTransform());
     BuildMonsterSceneObjects(root->GetTransform());
-    BuildPowerBar(canvasView->HudLayer()->GetTransform());
+    // The level's widgets (the transition cover, caption, levels row, power bar, multiplier,
+    // hints) in the HUD layer.
+    Content::LevelWidgetsContent::Build(canvasView->HudLayer()->GetTransform());
     BuildPopups(canvasView->PopupsLayer()->GetTransform());
     canvasView->OrderLayers();
 }

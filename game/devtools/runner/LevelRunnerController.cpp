@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/popups/IPopupsManager.h"
 #include "game/content/views/CanvasView.h"
+#include "game/devtools/uiscript/UiScriptRunner.h"
 #include "game/run/hero/HeroController.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/data/EconomyEnums.h"
@@ -22,6 +23,8 @@
 #include "game/shell/settings/gameplay/HeroSettings.h"
 #include "game/shell/state/GameModel.h"
 #include "game/shell/state/GemsChangeData.h"
+#include "game/shell/state/PlayerStateData.h"
+#include "platform/publisher/mediation/ZTMediation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +62,7 @@ LevelRunnerController::LevelRunnerController(GameContext& context, RunnerOptions
     _popups = context.GetInstance<Corvane::Popups::IPopupsManager>();
     _heroSettings = context.GetInstance<HeroSettings>();
     _canvas = context.GetInstance<CanvasView>();
+    _playerState = context.GetInstance<PlayerStateData>();
     for (const auto& child : context.RootController().Children()) {
         if (auto hero = std::dynamic_pointer_cast<HeroController>(child)) _hero = hero;
     }
@@ -67,10 +71,15 @@ LevelRunnerController::LevelRunnerController(GameContext& context, RunnerOptions
     LogEvent("run seed=" + std::to_string(_options.Seed) + " input=" + ToString(_options.Input) +
              (_options.Revive ? " revive" : ""));
     Listen();
+    ListenToAds();
     _model->GemsIncreased.AddListener(this, &LevelRunnerController::OnGems);
     // The stand-in popups, as the real ones will be asked: one frame after they show.
     const bool revive = _options.Revive;
     context.PopupAnswers().Answerer = [this, revive](const std::string& popup) {
+        if (UiScriptRunner::AnswersPopup(popup)) {
+            LogEvent("answer " + popup + " script");
+            return StandInAnswer::Wait;
+        }
         const StandInAnswer answer = popup == "Revive" && !revive ? StandInAnswer::Decline : StandInAnswer::Accept;
         LogEvent("answer " + popup + (answer == StandInAnswer::Accept ? " accept" : " decline"));
         return answer;
@@ -97,6 +106,21 @@ void LevelRunnerController::OnDispose() {
     Game::Runner::LatestReport() = _report;
     _model->GemsIncreased.RemoveListener(this, &LevelRunnerController::OnGems);
     _context.PopupAnswers().Answerer = nullptr;
+    if (auto mediation = _mediation.lock()) {
+        mediation->Callbacks.OnInterstitialClosed.Remove(_interstitialListener);
+        mediation->Callbacks.OnRewardedAdClosed.Remove(_rewardedListener);
+    }
+}
+
+void LevelRunnerController::ListenToAds() {
+    std::shared_ptr<Zentrio::IMediation> mediation = Zentrio::ZTMediation::Shared();
+    _mediation = mediation;
+    _interstitialListener = mediation->Callbacks.OnInterstitialClosed.Add([this](const std::string&, const Zentrio::ZTAdInfo&) {
+        if (_inLevel) _ads.OnInterstitialClosed();
+    });
+    _rewardedListener = mediation->Callbacks.OnRewardedAdClosed.Add([this](const std::string&, const Zentrio::ZTAdInfo&) {
+        if (_inLevel) _ads.OnRewardedClosed();
+    });
 }
 
 // The events of the run's log, by name. The runner's own reactions hang on some of them.
@@ -115,6 +139,8 @@ void LevelRunnerController::Listen() {
         {&GameEvents::ArenaReached, "GameEvents.ArenaReached"},
         {&GameEvents::ShowInterstitial, "GameEvents.ShowInterstitial"},
         {&GameEvents::PowerCharged, "GameEvents.PowerCharged"},
+        {&GameEvents::CounterTick, "GameEvents.CounterTick"},
+        {&GameEvents::GemsBalanceUpdated, "GameEvents.GemsBalanceUpdated"},
         {&GameEvents::FinalKick, "GameEvents.FinalKick"},
         {&BattleEvents::Started, "BattleEvents.Started"},
         {&BattleEvents::RunBattleWin, "BattleEvents.RunBattleWin"},
@@ -229,6 +255,8 @@ void LevelRunnerController::EndLevel(LevelOutcome outcome) {
     result.Frames = _levelFrames;
     result.Gems = _gemsClaimed;
     result.Balance = _model->GemsBalance;
+    if (auto mediation = _mediation.lock()) _ads.EndLevel(mediation->Banner() == Zentrio::BannerState::Shown);
+    else _ads.EndLevel(false);
     _out << _report.Add(result) << '\n';
     _out.flush();
     ++_levelsEnded;
@@ -241,6 +269,7 @@ void LevelRunnerController::Finish() {
     if (_isFinished) return;
     _isFinished = true;
     Game::Runner::LatestReport() = _report;
+    if (UiScriptRunner::IsPlaying()) _out << _ads.Line(_playerState && _playerState->IsNoAdsPurchased()) << '\n';
     _out << _report.TotalsLine() << '\n';
     _out.flush();
     Engine::Application::Quit();

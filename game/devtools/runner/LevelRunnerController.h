@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "framework/context/Controller.h"
 #include "framework/context/Updatable.h"
+#include "game/devtools/runner/AdsTally.h"
 #include "game/devtools/runner/RoadPlan.h"
 #include "game/devtools/runner/RunReport.h"
 #include "game/devtools/runner/RunnerFinger.h"
@@ -23,8 +24,13 @@ namespace Corvane::Popups {
 class IPopupsManager;
 }
 
+namespace Zentrio {
+class IMediation;
+}
+
 namespace Game {
 class CanvasView;
+class PlayerStateData;
 class GameModel;
 class GemsIncreasedData;
 class HeroController;
@@ -39,9 +45,10 @@ namespace Game::Runner {
 // and hears the level's events like any controller; it presses the canvas to start each attempt
 // and moves its finger through the engine's input, answers the stand-in level popups through the
 // context's StandInPopupAnswers ("Win" claimed, "Revive" declined unless told to watch, "Fail"
-// restarted), and after a failure or a timeout moves on by dispatching LevelEvents.Next. Each
+// restarted; a popup that a playing UI script answers is left to the script), and after a failure or a timeout moves on by dispatching LevelEvents.Next. Each
 // level ends in one line on the output; after the last one it prints the totals and quits once
-// the next level number has been stored.
+// the next level number has been stored. When a UI script plays, an ads line (AdsTally::Line)
+// comes before the totals: the script's taps on the real popups are what shows the videos.
 class LevelRunnerController : public Corvane::Essence::Controller, public Corvane::Essence::IUpdatable {
 public:
     // Frames after a press before the runner presses again when the attempt has not started.
@@ -64,6 +71,7 @@ public:
     void Update(float deltaTime) override;
 
     const RunReport& Report() const { return _report; }
+    const AdsTally& Ads() const { return _ads; }
     RunReport& Report() { return _report; }
     // The last level has ended and its totals are printed.
     bool IsFinished() const { return _isFinished; }
@@ -74,6 +82,7 @@ protected:
 
 private:
     void Listen();
+    void ListenToAds();
     void LogEvent(const std::string& entry);
     void OnLoad();
     void OnLoaded();
@@ -106,6 +115,11 @@ private:
     RunnerOptions _options;
     std::ostream& _out;
     RunReport _report;
+    AdsTally _ads;
+    std::weak_ptr<Zentrio::IMediation> _mediation;
+    int _interstitialListener = 0;
+    int _rewardedListener = 0;
+    std::shared_ptr<PlayerStateData> _playerState;
     RunnerFinger _finger;
     std::unique_ptr<RunnerInput> _input;
 

@@ -91,6 +91,27 @@ Script Parse(std::string_view text, const std::string& file) {
             command.Type = Command::Kind::When;
             command.Target = std::string(Trim(rest.substr(0, tap)));
             command.Object = std::string(Trim(rest.substr(tap + 5)));
+        } else if (word == "logged") {
+            needs("a text of the log");
+            command.Type = Command::Kind::Logged;
+            std::string_view text = rest;
+            double seconds = DefaultWaitSeconds;
+            if (TrailingSeconds(rest, text, seconds)) {
+                if (!std::isfinite(seconds) || seconds <= 0.0 || seconds > MaxWaitSeconds)
+                    Refuse(file, lineNumber, "logged '" + Shown(rest) + "': the seconds must be above 0, at most 3600");
+                if (text.empty()) Refuse(file, lineNumber, "logged needs a text of the log");
+            }
+            command.Target = std::string(text);
+            command.Seconds = seconds;
+        } else if (word == "sleep") {
+            needs("seconds");
+            command.Type = Command::Kind::Sleep;
+            double seconds = 0.0;
+            auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), seconds);
+            if (error != std::errc() || end != rest.data() + rest.size() || !std::isfinite(seconds) || seconds <= 0.0 ||
+                seconds > MaxWaitSeconds)
+                Refuse(file, lineNumber, "sleep '" + Shown(rest) + "': expected seconds above 0, at most 3600");
+            command.Seconds = seconds;
         } else if (word == "screenshot") {
             needs("a file");
             command.Type = Command::Kind::Screenshot;
@@ -100,7 +121,7 @@ Script Parse(std::string_view text, const std::string& file) {
             command.Type = Command::Kind::Quit;
         } else {
             Refuse(file, lineNumber,
-                   "unknown command '" + Shown(word) + "' (known: wait, tap, type, when, screenshot, quit)");
+                   "unknown command '" + Shown(word) + "' (known: wait, tap, type, when, logged, sleep, screenshot, quit)");
         }
         script.Commands.push_back(std::move(command));
     }

@@ -11,14 +11,18 @@ namespace Game::UiScript {
 //   tap <object>                       a pointer down and up at the element's screen centre
 //   type <text>                        the text, typed into whatever has the keyboard
 //   when <popup> tap <object>          from here on, each time the popup shows, tap the object
+//   logged <text> [seconds]            until a line of the game's log holds the text (10 s of real
+//                                      time by default); lines matched by an earlier `logged`
+//                                      and those before it do not count again
+//   sleep <seconds>                    lets the game run on for that long (real time)
 //   screenshot <file>                  the window's picture (headless runs draw none)
 //   quit                               ends the run
 // Blank lines and lines starting with '#' are skipped. A popup is found by its view's object,
 // named "<Name>Popup" ("Win" is the object "WinPopup").
 struct Command {
-    enum class Kind { Wait, Tap, Type, When, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Type, When, Logged, Sleep, Screenshot, Quit };
     Kind Type = Kind::Quit;
-    std::string Target; // what is waited for or tapped, the text, the popup, the file
+    std::string Target; // what is waited for or tapped, the text, the popup, the file, the log text
     std::string Object; // what `when` taps
     double Seconds = 0.0;
     int Line = 0;

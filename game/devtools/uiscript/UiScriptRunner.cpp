@@ -17,6 +17,23 @@ namespace Game {
 
 using UiScript::Command;
 
+namespace {
+Engine::Handle<UiScriptRunner>& PlayingRunner() {
+    static Engine::Handle<UiScriptRunner> playing;
+    return playing;
+}
+} // namespace
+
+bool UiScriptRunner::IsPlaying() { return PlayingRunner().Get() != nullptr; }
+
+bool UiScriptRunner::AnswersPopup(const std::string& popup) {
+    const UiScriptRunner* runner = PlayingRunner().Get();
+    if (!runner) return false;
+    for (const Command& command : runner->_script.Commands)
+        if (command.Type == Command::Kind::When && command.Target == popup) return true;
+    return false;
+}
+
 std::vector<Engine::Option> UiScriptRunner::CommandLineOptions() {
     return {{Option, Engine::OptionParsers::Text("FILE"),
              "play a UI test script: wait for popups and objects, tap, type, take screenshots, quit "
@@ -28,6 +45,11 @@ UiScriptRunner& UiScriptRunner::Play(UiScript::Script script) {
     Engine::Object::DontDestroyOnLoad(object);
     auto* runner = object->AddComponent<UiScriptRunner>();
     runner->_script = std::move(script);
+    PlayingRunner() = Engine::Handle<UiScriptRunner>(runner);
+    // The script's own lines would match a later `logged` of the same text.
+    runner->_logSink = Engine::Log::AddSink([runner](Engine::LogType, const std::string& line) {
+        if (line.find("[UiScript]") == std::string::npos) runner->_log.push_back(line);
+    });
     Engine::Log::Info("[UiScript] " + runner->_script.File + ": " + std::to_string(runner->_script.Commands.size()) + " commands");
     return *runner;
 }
@@ -50,6 +72,11 @@ std::optional<Engine::Vector2> UiScriptRunner::ScreenCentre(const Engine::GameOb
 std::string UiScriptRunner::Where(int line) const { return _script.File + ":" + std::to_string(line); }
 
 void UiScriptRunner::Start() { StartCoroutine(Run(this)); }
+
+void UiScriptRunner::OnDestroy() {
+    if (_logSink) Engine::Log::RemoveSink(_logSink);
+    _logSink = 0;
+}
 
 void UiScriptRunner::Fail(const Command& command, const std::string& what) {
     Engine::Log::Error("[UiScript] " + Where(command.Line) + ": " + what);
@@ -152,6 +179,30 @@ Engine::Routine UiScriptRunner::Run(UiScriptRunner* self) {
             Engine::Log::Info("[UiScript] " + self->Where(command.Line) + ": type " + command.Target);
             Engine::NextFrame typed;
             co_await typed;
+            break;
+        }
+        case Command::Kind::Logged: {
+            const double until = Engine::Time::UnscaledTimeAsDouble() + command.Seconds;
+            bool found = false;
+            Engine::WaitUntil logged([&] {
+                for (; self->_logCursor < self->_log.size() && !found; ++self->_logCursor)
+                    found = self->_log[self->_logCursor].find(command.Target) != std::string::npos;
+                return found || Engine::Time::UnscaledTimeAsDouble() >= until;
+            });
+            co_await logged;
+            if (!found) {
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", command.Seconds);
+                self->Fail(command, "logged " + command.Target + ": not in the log within " + seconds + " s");
+                co_return;
+            }
+            Engine::Log::Info("[UiScript] " + self->Where(command.Line) + ": logged " + command.Target);
+            break;
+        }
+        case Command::Kind::Sleep: {
+            const double until = Engine::Time::UnscaledTimeAsDouble() + command.Seconds;
+            Engine::WaitUntil slept([until] { return Engine::Time::UnscaledTimeAsDouble() >= until; });
+            co_await slept;
             break;
         }
         case Command::Kind::When:

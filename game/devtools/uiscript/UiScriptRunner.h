@@ -38,9 +38,16 @@ public:
     static std::optional<Engine::Vector2> ScreenCentre(const Engine::GameObject& object);
 
     bool IsDone() const { return _isDone; }
+    // Whether the script now playing answers that popup itself (it has a `when <popup>` line):
+    // other automatic answerers leave the popup to it.
+    // (The rules stand after the script's last line, until the run ends.)
+    static bool AnswersPopup(const std::string& popup);
+    // Whether a script was started in this runtime.
+    static bool IsPlaying();
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     struct Rule {
@@ -58,6 +65,10 @@ private:
 
     UiScript::Script _script;
     std::vector<Rule> _rules;
+    // The game's log since the script started, for `logged`; lines before the cursor are spent.
+    std::vector<std::string> _log;
+    size_t _logCursor = 0;
+    int _logSink = 0;
     bool _isTapping = false;
     bool _isDone = false;
 };

@@ -7,7 +7,7 @@
 #include "game/run/gates/ChestGateView.h"
 #include "game/shell/settings/gameplay/ChestGatesSettings.h"
 #include "game/shell/state/GameModel.h"
-#include "game/ui/hud/GemsAnchorView.h"
+#include "game/ui/hud/counters/GemsAnchorView.h"
 
 #include <memory>
 #include <vector>

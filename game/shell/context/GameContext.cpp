@@ -51,21 +51,31 @@
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/run/obstacles/WallView.h"
 #include "game/shell/data/PopupType.h"
-#include "game/ui/counters/CounterControllers.h"
-#include "game/ui/counters/CounterViews.h"
+#include "game/ui/hud/counters/CounterControllers.h"
+#include "game/ui/hud/counters/CounterViews.h"
+#include "game/ui/hud/counters/CountersLayoutController.h"
+#include "game/ui/hud/counters/GemsBalanceController.h"
+#include "game/ui/hud/counters/RewardsAnimationController.h"
+#include "game/ui/hud/level/LevelNumberController.h"
+#include "game/ui/hud/level/LevelsProgressController.h"
+#include "game/ui/hud/level/MultiplierCounterController.h"
+#include "game/ui/hud/level/TransitionController.h"
+#include "game/ui/hud/level/TutorialController.h"
 #include "game/ui/healthbars/HealthBarController.h"
+#include "game/ui/sound/SoundController.h"
+#include "game/ui/sound/SoundService.h"
 #include "game/ui/hud/ButtonsFeedbackController.h"
 #include "game/ui/hud/ButtonsLayoutController.h"
 #include "game/ui/hud/ButtonsLayoutView.h"
 #include "game/ui/hud/CanvasController.h"
 #include "game/ui/hud/FocusedTutorialView.h"
-#include "game/ui/hud/GemsAnchorView.h"
+#include "game/ui/hud/counters/GemsAnchorView.h"
 #include "game/ui/hud/HudButtonView.h"
 #include "game/ui/hud/LoaderView.h"
 #include "game/ui/hud/MonstersButtonController.h"
 #include "game/ui/hud/MonstersButtonView.h"
-#include "game/ui/hud/PowerBarController.h"
-#include "game/ui/hud/PowerBarView.h"
+#include "game/ui/hud/level/PowerBarController.h"
+#include "game/ui/hud/level/PowerBarView.h"
 #include "game/ui/popups/level/AdLoaderPopup.h"
 #include "game/ui/popups/level/CustomPopupsController.h"
 #include "game/ui/popups/level/FailPopup.h"
@@ -314,6 +324,8 @@ void GameContext::BindServices() {
     Bound<ObjectsFactory>();
     Bind<RoadService>();
     Bound<RoadService>();
+    Bind<SoundService>();
+    Bound<SoundService>();
     Bind<TouchUtil>();
     Bound<TouchUtil>();
     Bind<IRewardsService, RewardsService>();
@@ -324,19 +336,26 @@ void GameContext::BindServices() {
 
 void GameContext::BindCanvasControllers() {
     _canvasBindings.first = _bindingOrder.size();
-    // The run counters and the gems anchor; the counters are plain labels for now.
     BindFromHierarchy<BallsCounterView>();
     Bound<BallsCounterView>();
+    BindFromHierarchy<CountersLayoutView>();
+    Bound<CountersLayoutView>();
     BindFromHierarchy<EnergyCounterView>();
     Bound<EnergyCounterView>();
     BindFromHierarchy<FocusedTutorialView>();
     Bound<FocusedTutorialView>();
     BindFromHierarchy<GemsAnchorView>();
     Bound<GemsAnchorView>();
+    BindFromHierarchy<GemsBalanceView>();
+    Bound<GemsBalanceView>();
     BindFromHierarchy<GemsCounterView>();
     Bound<GemsCounterView>();
     BindFromHierarchy<KeysCounterView>();
     Bound<KeysCounterView>();
+    BindFromHierarchy<LevelNumberView>();
+    Bound<LevelNumberView>();
+    BindFromHierarchy<LevelsProgressView>();
+    Bound<LevelsProgressView>();
     BindFromHierarchy<LoaderView>();
     Bound<LoaderView>();
     BindFromHierarchy<MonstersButtonView>();
@@ -345,12 +364,20 @@ void GameContext::BindCanvasControllers() {
     Bound<NoAdsButtonView>();
     // The store's controller sees the no-ads button through its interface (the same row).
     BindInstance<INoAdsButtonView, HudNoAdsButtonView>(std::make_shared<HudNoAdsButtonView>(GetGameObject().GetComponentInChildren<NoAdsButtonView>(true)));
+    BindFromHierarchy<MultiplierCounterView>();
+    Bound<MultiplierCounterView>();
     BindFromHierarchy<PowerBarView>();
     Bound<PowerBarView>();
     BindFromHierarchy<RestartButtonView>();
     Bound<RestartButtonView>();
+    BindFromHierarchy<RewardsAnimationView>();
+    Bound<RewardsAnimationView>();
     BindFromHierarchy<SettingsButtonView>();
     Bound<SettingsButtonView>();
+    BindFromHierarchy<TransitionView>();
+    Bound<TransitionView>();
+    BindFromHierarchy<TutorialView>();
+    Bound<TutorialView>();
     // Taken once now: buttons made later (list items) are not in them.
     BindListFromHierarchy<ButtonsLayoutView>();
     Bound<std::vector<ButtonsLayoutView*>>();
@@ -364,8 +391,12 @@ void GameContext::BindCanvasControllers() {
     Bound<ButtonsLayoutController>();
     BindController<CanvasController>();
     Bound<CanvasController>();
+    BindController<CountersLayoutController>();
+    Bound<CountersLayoutController>();
     BindController<EnergyCounterController>();
     Bound<EnergyCounterController>();
+    BindController<GemsBalanceController>();
+    Bound<GemsBalanceController>();
     BindController<GemsCounterController>();
     Bound<GemsCounterController>();
     // Each monster controller makes its own.
@@ -373,16 +404,28 @@ void GameContext::BindCanvasControllers() {
     Bound<HealthBarController>();
     BindController<KeysCounterController>();
     Bound<KeysCounterController>();
+    BindController<LevelNumberController>();
+    Bound<LevelNumberController>();
+    BindController<LevelsProgressController>();
+    Bound<LevelsProgressController>();
     BindController<MonstersButtonController>();
     Bound<MonstersButtonController>();
+    BindController<MultiplierCounterController>();
+    Bound<MultiplierCounterController>();
     BindController<NoAdsButtonController>();
     Bound<NoAdsButtonController>();
     BindController<PowerBarController>();
     Bound<PowerBarController>();
     BindController<RestartButtonController>();
     Bound<RestartButtonController>();
+    BindController<RewardsAnimationController>();
+    Bound<RewardsAnimationController>();
     BindController<SettingsButtonController>();
     Bound<SettingsButtonController>();
+    BindController<TransitionController>();
+    Bound<TransitionController>();
+    BindController<TutorialController>();
+    Bound<TutorialController>();
     Bind<LoadableSpriteViewsList>();
     Bound<LoadableSpriteViewsList>();
     _canvasBindings.second = _bindingOrder.size();
@@ -567,6 +610,8 @@ void GameContext::BindGameplayControllers() {
     Bound<OrbsController>();
     BindController<SlowMoController>();
     Bound<SlowMoController>();
+    BindController<SoundController>();
+    Bound<SoundController>();
     BindController<SunController>();
     Bound<SunController>();
     BindController<TouchController>();

@@ -65,6 +65,7 @@
 #include "game/shell/settings/monsters/OrbsSettings.h"
 #include "game/shell/settings/monsters/ProjectilesSettings.h"
 #include "game/shell/settings/monsters/ShootSettings.h"
+#include "game/ui/sound/SoundSettings.h"
 
 #include <set>
 
@@ -135,6 +136,7 @@ Settings::SettingsCatalogue MakeCatalogue() {
         .Add<VideoRecorderSettings>()
         .Add<SwfExporterSettings>();
     SettingsParts::AddMonstersAvatarsSettings(catalogue);
+    catalogue.Add<SoundSettings>();
     // The feature modules whose switches the composition root writes.
     catalogue.Add<TournamentSettings>().Add<WordsSettings>();
     SettingsParts::AddCharactersSettings(catalogue);

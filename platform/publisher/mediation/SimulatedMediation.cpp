@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SystemRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "platform/publisher/mediation/SimulatedAdPanel.h"
 
 #include <algorithm>
 #include <utility>
@@ -115,6 +117,7 @@ void SimulatedMediation::ShowRewarded(std::function<void(bool)> callback, const 
     const bool watched = _options.Outcome == SimulatedAdOutcome::Watched;
     const double length = watched ? _options.AdDuration : _options.AdDuration / 2.0;
     _showing = Showing{Kind::Rewarded, placement, length, watched, std::move(callback)};
+    ShowPanel();
 }
 
 void SimulatedMediation::ShowInterstitial(const std::string& placement, std::function<void()> displayed) {
@@ -130,6 +133,18 @@ void SimulatedMediation::ShowInterstitial(const std::string& placement, std::fun
     _interstitial.Loaded = false;
     _showing = Showing{Kind::Interstitial, placement, _options.AdDuration, true, {}};
     if (displayed) _due.push_back(std::move(displayed));
+    ShowPanel();
+}
+
+void SimulatedMediation::ShowPanel() {
+    if (_options.Panel == SimulatedAdPanelMode::Never || !Engine::World::TryCurrent()) return;
+    if (_options.Panel == SimulatedAdPanelMode::WhenDrawn) {
+        // Headless runs draw nothing: the ad only lasts its length there.
+        Engine::RenderSystem* render = Engine::RenderSystem::TryCurrent();
+        if (!render || render->Null()) return;
+    }
+    if (!_panel.Get()) _panel = Engine::Handle<SimulatedAdPanel>(&SimulatedAdPanel::For(shared_from_this()));
+    _panel.Get()->Refresh();
 }
 
 void SimulatedMediation::CloseShowingAd() {
@@ -140,13 +155,16 @@ void SimulatedMediation::CloseShowingAd() {
 void SimulatedMediation::EndShowing(bool watched) {
     Showing showing = std::move(*_showing);
     _showing.reset();
+    if (SimulatedAdPanel* panel = _panel.Get()) panel->Refresh();
     if (showing.AdKind == Kind::Rewarded) {
+        Engine::Log::Info("[ZTMediation] Rewarded " + showing.Placement + (watched ? " watched" : " closed early"));
         const ZTAdInfo info = Info(_rewarded.Id, showing.Placement);
         StartLoad(_rewarded);
         // The reward is reported before the closed report, as the mediation promises.
         if (showing.Callback) showing.Callback(watched);
         Callbacks.OnRewardedAdClosed.Invoke(_rewarded.Id, info);
     } else {
+        Engine::Log::Info("[ZTMediation] Interstitial " + showing.Placement + " closed");
         const ZTAdInfo info = Info(_interstitial.Id, showing.Placement);
         StartLoad(_interstitial);
         Callbacks.OnInterstitialClosed.Invoke(_interstitial.Id, info);

@@ -138,3 +138,31 @@ TEST(AppRunnerTest, WithoutAWindowBackendTheWindowedModeFails) {
 }
 
 } // namespace
+
+// A window run keeps the real clock unless --dt is given or the app says the run is a replay.
+TEST(AppRunnerTest, AWindowRunTakesTheManualClockWithDtOrWhenTheAppAsks) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        bool Replay;
+        bool Manual;
+    };
+    const Case cases[] = {
+        {{"--frames", "2"}, false, false},
+        {{"--frames", "2", "--dt", "0.25"}, false, true},
+        {{"--frames", "2"}, true, true},
+    };
+    for (const Case& c : cases) {
+        AppRunner app(c.Arguments);
+        bool manual = false;
+        double frameDelta = 0.0;
+        app.UseFrameClockInWindowWhen([&c](const AppOptions&) { return c.Replay; });
+        app.SetWindowedLoop([&](Runtime& runtime, const AppOptions&) {
+            manual = runtime.GetManualClock() != nullptr;
+            if (manual) frameDelta = runtime.GetManualClock()->FrameDelta();
+            return 0;
+        });
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(manual, c.Manual) << c.Arguments.size();
+        if (c.Manual) EXPECT_DOUBLE_EQ(frameDelta, c.Arguments.size() > 2 ? 0.25 : 1.0 / 60.0);
+    }
+}

@@ -12,6 +12,7 @@
 #include "game/run/gates/GunGateView.h"
 #include "game/run/obstacles/ObstacleKinds.h"
 #include "game/ui/hud/LoaderView.h"
+#include "game/ui/hud/level/TransitionView.h"
 #include "game/shell/services/road/RoadService.h"
 #include "tests/game/content/level/MainLevelScene.h"
 #include "tests/game/content/level/RunningGame.h"
@@ -60,6 +61,9 @@ protected:
         // The loader veil of the level's load fades out before the picture is read.
         auto* veil = context->GetGameObject().GetComponentInChildren<Game::LoaderView>(true);
         for (int i = 0; i < 120 && veil && veil->GetGameObject().ActiveSelf(); ++i) runtime.RunFrame();
+        // So does the level's transition cover.
+        auto* cover = context->GetGameObject().GetComponentInChildren<Game::TransitionView>(true);
+        for (int i = 0; i < 120 && cover && cover->GetGameObject().ActiveSelf(); ++i) runtime.RunFrame();
         runtime.RunFrames(3);
         ASSERT_TRUE(backend->ReadPixels(pixels, width, height));
         // To look at the picture: CRITTERHOLD_EVERY_KIND_SHOT=/tmp/every-kind.png

@@ -12,6 +12,7 @@
 #include "game/run/scenery/CityController.h"
 #include "game/run/scenery/CityViews.h"
 #include "game/shell/events/GameEvents.h"
+#include "game/ui/hud/level/TransitionView.h"
 #include "tests/game/content/level/MainLevelScene.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ protected:
     }
     void Draw() {
         runtime->RunFrames(3);
+        // The level's transition cover clears a third of a second after the load.
+        auto* cover = context->GetGameObject().GetComponentInChildren<TransitionView>(true);
+        for (int i = 0; i < 120 && cover && cover->GetGameObject().ActiveSelf(); ++i) runtime->RunFrame();
         ASSERT_TRUE(backend->ReadPixels(pixels, width, height));
         // To look at the picture: CRITTERHOLD_LEVEL_SHOT=/tmp/level.png
         if (const char* path = std::getenv("CRITTERHOLD_LEVEL_SHOT")) backend->Capture(path);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Runs the game headless in this process the way the executable does (the option table, the
-// start-up, the runner's install), with the scripted arena attached to the composition root.
+// start-up, the runner's install, a UI script given with --ui-script), with the scripted arena
+// attached to the composition root; without a plan the game's own battle plays.
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
 #include "engine/json/Json.h"
@@ -11,6 +12,8 @@
 #include "game/content/main/MainScene.h"
 #include "game/devtools/runner/LevelRunner.h"
 #include "game/devtools/runner/LevelRunnerController.h"
+#include "game/devtools/uiscript/UiScript.h"
+#include "game/devtools/uiscript/UiScriptRunner.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/startup/GameStartup.h"
 #include "tests/game/devtools/runner/ScriptedArena.h"
@@ -45,10 +48,15 @@ struct GameRun {
     }
 };
 
+// The game's own battle in place of the scripted arena.
+inline const std::function<Scripted(int)> RealBattle{};
+
 // `arguments` as after the program name; a --frames cap keeps a broken run from going on for ever.
 // The lines also go to `echo` as they come, when given.
+// `attach`, when given, is called with the composition root once it is initialised (before the
+// runner attaches), so a test can add a controller of its own.
 inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripted(int)> plan = [](int) { return Scripted::Win; },
-                       std::ostream* echo = nullptr) {
+                       std::ostream* echo = nullptr, std::function<void(Game::GameContext&)> attach = {}) {
     Game::App::ResetForTests();
     Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
     arguments.insert(arguments.begin(), {"--headless", "--frames", "30000"});
@@ -62,16 +70,26 @@ inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripte
         if (auto dir = options.Value("--data-dir")) Engine::PlayerPrefs::SetDataDirectory(*dir);
         Game::Runner::LevelRunner::Install(
             options,
-            [plan, &arena](Engine::Scene& scene) {
+            [plan, attach, &arena](Engine::Scene& scene) {
                 Game::MainScene::Build(scene);
                 for (Engine::GameObject* root : scene.GetRootGameObjects())
                     if (auto* context = root->GetComponentInChildren<Game::GameContext>(true)) {
-                        ScriptedArena::AttachOnInitialised(*context, plan, &arena);
+                        if (plan) ScriptedArena::AttachOnInitialised(*context, plan, &arena);
+                        if (attach) {
+                            Engine::Handle<Game::GameContext> handle(context);
+                            context->Initialized.AddListener([handle, attach] {
+                                if (Game::GameContext* initialised = handle.Get()) attach(*initialised);
+                            });
+                        }
                         break;
                     }
             },
             echo ? *echo : static_cast<std::ostream&>(out));
         Game::GameStartup::Boot(runtime, options);
+    });
+    app.AddOptions(Game::UiScriptRunner::CommandLineOptions());
+    app.AddBootStep("ui-script", [](Engine::Runtime&, const Engine::AppOptions& options) {
+        if (auto file = options.Value(Game::UiScriptRunner::Option)) Game::UiScriptRunner::Play(Game::UiScript::Load(*file));
     });
     GameRun run;
     run.ExitCode = app.Run();

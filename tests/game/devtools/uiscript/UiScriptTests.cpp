@@ -47,6 +47,18 @@ TEST(UiScriptParse, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(script.Commands[6].Line, 9);
 }
 
+TEST(UiScriptParse, ReadsLogWaitsAndSleeps) {
+    const UiScript::Script script = UiScript::Parse("logged [Level] Started 30\nlogged [Level] ArenaReached\nsleep 0.5\n", "s.ui");
+    ASSERT_EQ(script.Commands.size(), 3u);
+    EXPECT_EQ(script.Commands[0].Type, Command::Kind::Logged);
+    EXPECT_EQ(script.Commands[0].Target, "[Level] Started");
+    EXPECT_DOUBLE_EQ(script.Commands[0].Seconds, 30.0);
+    EXPECT_EQ(script.Commands[1].Target, "[Level] ArenaReached");
+    EXPECT_DOUBLE_EQ(script.Commands[1].Seconds, UiScript::DefaultWaitSeconds);
+    EXPECT_EQ(script.Commands[2].Type, Command::Kind::Sleep);
+    EXPECT_DOUBLE_EQ(script.Commands[2].Seconds, 0.5);
+}
+
 TEST(UiScriptParse, RefusesAMalformedLineWithTheFileAndTheLine) {
     struct Case {
         const char* Text;
@@ -64,6 +76,10 @@ TEST(UiScriptParse, RefusesAMalformedLineWithTheFileAndTheLine) {
                           Case{"when Win tap \n", "t.ui:1: expected 'when <popup> tap <object>'"},
                           Case{"screenshot\n", "t.ui:1: screenshot needs a file"},
                           Case{"quit now\n", "t.ui:1: quit takes nothing after it"},
+                          Case{"logged\n", "t.ui:1: logged needs a text of the log"},
+                          Case{"logged Started 0\n", "t.ui:1: logged 'Started 0': the seconds must be above 0"},
+                          Case{"sleep soon\n", "t.ui:1: sleep 'soon': expected seconds above 0"},
+                          Case{"sleep 0\n", "t.ui:1: sleep '0': expected seconds above 0"},
                           Case{"\x01\x02zz\n", "t.ui:1: unknown command '??zz'"}}) {
         SCOPED_TRACE(c.Text);
         try {
@@ -147,6 +163,22 @@ TEST_F(UiScriptRunnerTest, TapsReachTheButtonUnderTheCentreAndWhenRulesAnswerEac
     EXPECT_TRUE(runner.IsDone());
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[UiScript] t.ui:4: wait Nothing: not shown within 0.2 s"));
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+// A log wait goes on at the first line holding the text after the script started; a line it
+// matched does not count for the next one. A sleep holds the script for its seconds.
+TEST_F(UiScriptRunnerTest, LogWaitsMatchEachLineOnceAndSleepsHoldTheScript) {
+    Engine::Log::Info("[Level] Started before the script");
+    UiScriptRunner& runner = Play("logged [Level] Started 2\nsleep 0.5\ntap PlayButton\nlogged [Level] Started 0.3\n");
+    runtime.RunFrames(10);
+    EXPECT_EQ(clicks, "");
+    Engine::Log::Info("[Level] Started");
+    runtime.RunFrames(25); // within the sleep
+    EXPECT_EQ(clicks, "");
+    runtime.RunFrames(10);
+    EXPECT_EQ(clicks, "PlayButton");
+    RunUntilDone(runner, 60);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[UiScript] t.ui:4: logged [Level] Started: not in the log within 0.3 s"));
 }
 
 TEST_F(UiScriptRunnerTest, ATapOnAnObjectNotOnTheScreenIsAnError) {

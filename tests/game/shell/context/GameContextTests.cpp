@@ -58,7 +58,7 @@
 #include "game/run/obstacles/DamageableWallsController.h"
 #include "game/run/obstacles/ObstacleView.h"
 #include "game/shell/services/loading/AssetsLoadController.h"
-#include "game/ui/counters/CounterControllers.h"
+#include "game/ui/hud/counters/CounterControllers.h"
 #include "game/ui/healthbars/HealthBarController.h"
 #include "game/ui/hud/ButtonsFeedbackController.h"
 #include "game/ui/hud/ButtonsLayoutController.h"
@@ -69,7 +69,15 @@
 #include "game/ui/hud/SettingsButtonController.h"
 #include "game/ui/kit/LocalizedTextViews.h"
 #include "game/ui/localization/LocalizationService.h"
-#include "game/ui/hud/PowerBarController.h"
+#include "game/ui/hud/counters/CountersLayoutController.h"
+#include "game/ui/hud/counters/GemsBalanceController.h"
+#include "game/ui/hud/counters/RewardsAnimationController.h"
+#include "game/ui/hud/level/LevelNumberController.h"
+#include "game/ui/hud/level/LevelsProgressController.h"
+#include "game/ui/hud/level/MultiplierCounterController.h"
+#include "game/ui/hud/level/PowerBarController.h"
+#include "game/ui/hud/level/TransitionController.h"
+#include "game/ui/hud/level/TutorialController.h"
 #include "game/ui/popups/level/AdLoaderPopup.h"
 #include "game/ui/popups/level/CustomPopupsController.h"
 #include "game/ui/popups/level/FailPopup.h"
@@ -87,6 +95,7 @@
 #include "game/run/finish/FinishTrackController.h"
 #include "game/run/sun/SlowMoController.h"
 #include "game/run/sun/SunController.h"
+#include "game/ui/sound/SoundController.h"
 #include "game/run/camera/CameraController.h"
 #include "game/run/feedback/EarthquakeController.h"
 #include "game/run/feedback/FeedbackController.h"
@@ -194,7 +203,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 162);
+    ASSERT_EQ(order.size(), settingsCount + 180);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -202,17 +211,22 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.IABTestService", "Engine.Camera", "Corvane.Essence.IEventDispatcher", "Game.GameModel",
                          "Game.MonstersStateModel", "Game.PlayerStateData", "Game.IIAPService", "Game.ILevelsService",
                          "Game.CanvasUtil", "Game.MonstersFactory", "Game.MonstersService", "Game.MultiplierService",
-                         "Game.ObjectsFactory", "Game.RoadService",
+                         "Game.ObjectsFactory", "Game.RoadService", "Game.SoundService",
                          "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.BallsCounterView",
-                         "Game.EnergyCounterView", "Game.FocusedTutorialView", "Game.GemsAnchorView", "Game.GemsCounterView",
-                         "Game.KeysCounterView", "Game.LoaderView", "Game.MonstersButtonView", "Game.NoAdsButtonView",
-                         "Game.PowerBarView", "Game.RestartButtonView", "Game.SettingsButtonView",
+                         "Game.CountersLayoutView", "Game.EnergyCounterView", "Game.FocusedTutorialView", "Game.GemsAnchorView",
+                         "Game.GemsBalanceView", "Game.GemsCounterView", "Game.KeysCounterView", "Game.LevelNumberView",
+                         "Game.LevelsProgressView", "Game.LoaderView", "Game.MonstersButtonView", "Game.NoAdsButtonView",
+                         "Game.MultiplierCounterView", "Game.PowerBarView", "Game.RestartButtonView",
+                         "Game.RewardsAnimationView", "Game.SettingsButtonView", "Game.TransitionView", "Game.TutorialView",
                          Engine::TypeOf<std::vector<ButtonsLayoutView*>>().FullName(),
                          Engine::TypeOf<std::vector<SimpleButton*>>().FullName(), "Game.BallsCounterController",
                          "Game.ButtonsFeedbackController", "Game.ButtonsLayoutController", "Game.CanvasController",
-                         "Game.EnergyCounterController", "Game.GemsCounterController", "Game.HealthBarController",
-                         "Game.KeysCounterController", "Game.MonstersButtonController", "Game.NoAdsButtonController",
-                         "Game.PowerBarController", "Game.RestartButtonController", "Game.SettingsButtonController",
+                         "Game.CountersLayoutController", "Game.EnergyCounterController", "Game.GemsBalanceController",
+                         "Game.GemsCounterController", "Game.HealthBarController", "Game.KeysCounterController",
+                         "Game.LevelNumberController", "Game.LevelsProgressController", "Game.MonstersButtonController",
+                         "Game.MultiplierCounterController", "Game.NoAdsButtonController", "Game.PowerBarController",
+                         "Game.RestartButtonController", "Game.RewardsAnimationController", "Game.SettingsButtonController",
+                         "Game.TransitionController", "Game.TutorialController",
                          "Game.LoadableSpriteViewsList",
                          "Game.BossView", "Game.CameraView", "Game.CanvasView", "Game.ChestView", "Game.ConfettiView", "Engine.CameraBrain",
                          "Engine.ImpulseSource", "Game.CityView",
@@ -247,7 +261,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.LevelController", "Game.LevelStateController", "Game.MainArenaController",
                          "Game.MonstersController", "Game.MonsterBadController", "Game.MonsterGoodController",
                          "Game.MonstersBadController", "Game.MonsterGatesController", "Game.ObstaclesController", "Game.OrbsController", "Game.SlowMoController",
-                         "Game.SunController", "Game.TouchController",
+                         "Game.SoundController", "Game.SunController", "Game.TouchController",
                          "Game.ThrowingController", "Game.MonsterShootingController", "Game.WallsController",
                          "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.AdLoaderPopupView", "Game.FailPopupView",
@@ -271,7 +285,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
     // The canvas rows are logged on their own, in the same order.
     const std::vector<std::string> canvas = context.CanvasBindings();
-    ASSERT_EQ(canvas.size(), 28u);
+    ASSERT_EQ(canvas.size(), 44u);
     EXPECT_EQ(canvas.front(), "Game.BallsCounterView");
     EXPECT_EQ(canvas.back(), "Game.LoadableSpriteViewsList");
     std::string line = "[GameContext] Canvas bindings:";
@@ -323,15 +337,23 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<ButtonsFeedbackController>(),
                                                     &Engine::TypeOf<ButtonsLayoutController>(),
                                                     &Engine::TypeOf<CanvasController>(),
+                                                    &Engine::TypeOf<CountersLayoutController>(),
                                                     &Engine::TypeOf<EnergyCounterController>(),
+                                                    &Engine::TypeOf<GemsBalanceController>(),
                                                     &Engine::TypeOf<GemsCounterController>(),
                                                     &Engine::TypeOf<HealthBarController>(),
                                                     &Engine::TypeOf<KeysCounterController>(),
+                                                    &Engine::TypeOf<LevelNumberController>(),
+                                                    &Engine::TypeOf<LevelsProgressController>(),
                                                     &Engine::TypeOf<MonstersButtonController>(),
+                                                    &Engine::TypeOf<MultiplierCounterController>(),
                                                     &Engine::TypeOf<NoAdsButtonController>(),
                                                     &Engine::TypeOf<PowerBarController>(),
                                                     &Engine::TypeOf<RestartButtonController>(),
+                                                    &Engine::TypeOf<RewardsAnimationController>(),
                                                     &Engine::TypeOf<SettingsButtonController>(),
+                                                    &Engine::TypeOf<TransitionController>(),
+                                                    &Engine::TypeOf<TutorialController>(),
                                                     &Engine::TypeOf<ArenasRootController>(),
                                                     &Engine::TypeOf<BattleController>(),
                                                     &Engine::TypeOf<BossController>(),
@@ -368,6 +390,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<ObstaclesController>(),
                                                     &Engine::TypeOf<OrbsController>(),
                                                     &Engine::TypeOf<SlowMoController>(),
+                                                    &Engine::TypeOf<SoundController>(),
                                                     &Engine::TypeOf<SunController>(),
                                                     &Engine::TypeOf<TouchController>(),
                                                     &Engine::TypeOf<ThrowingController>(),

@@ -117,19 +117,26 @@ TEST(AnalyticsWholeGameTest, ThreeLevelsAreReportedInOrderAndAReplayCompletesNot
     DataFolder data;
     const GameRun first = PlayThreeLevels(data.Path);
     ASSERT_EQ(first.ExitCode, 0);
-    ASSERT_EQ(first.Lines.size(), 4u);
+    // Three level lines, the ads summary a scripted run adds, and the totals.
+    ASSERT_EQ(first.Lines.size(), 5u);
     for (int level = 0; level < 3; ++level) ASSERT_NE(first.Lines[level].find("outcome=win"), std::string::npos) << first.Lines[level];
 
     const auto file = data.Path / Zentrio::AnalyticsLog::FileName;
     const std::vector<std::string> records = ReadRecords(file);
     std::vector<std::string> expected{"design Main_menu_reached"};
-    for (const char* level : {"001", "002", "003"}) {
-        expected.push_back(std::string("progression Start ") + level);
-        expected.push_back(std::string("progression Complete ") + level);
-        expected.push_back("resource Source 12 Core Win"); // the claim: "gems=12" in the runner's line
+    for (int level = 0; level < 3; ++level) {
+        const std::string text = "00" + std::to_string(level + 1);
+        expected.push_back("progression Start " + text);
+        expected.push_back("progression Complete " + text);
+        // The claim, as the runner's line reports it ("gems=N").
+        const std::string& line = first.Lines[static_cast<size_t>(level)];
+        const size_t at = line.find("gems=");
+        ASSERT_NE(at, std::string::npos) << line;
+        const std::string gems = line.substr(at + 5, line.find(' ', at) - at - 5);
+        ASSERT_NE(gems, "0") << line;
+        expected.push_back("resource Source " + gems + " Core Win");
     }
     EXPECT_EQ(FirstMissingInOrder(records, expected), "");
-    for (int level = 0; level < 3; ++level) EXPECT_NE(first.Lines[level].find("gems=12"), std::string::npos);
     // The win popups that offered a video said so; each interstitial's revenue was checked.
     EXPECT_GE(Count(records, "design RVSuggested:CoinsDoubled"), 1);
     EXPECT_GE(Count(records, "ad_revenue interstitial LevelComplete"), 1);

@@ -14,7 +14,7 @@
 #include "game/shell/settings/interface/PowerBarSettings.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/state/GameModel.h"
-#include "game/ui/hud/PowerBarView.h"
+#include "game/ui/hud/level/PowerBarView.h"
 
 #include <gtest/gtest.h>
 
