@@ -2,7 +2,8 @@
 // `critterhold --headless --levels 21 --input bot` plays them, each level's wall time against the
 // time it stands for in play (its frames x 1/60 s), and the same number of frames of an empty
 // runtime as the baseline, in the same run. The target is a level in under 1/300 of its played
-// time. A level that does not end (no battle yet) is cut at 3600 frames (CRITTERHOLD_BENCH_LEVEL_FRAMES).
+// time. A level that does not end (a gym level, whose stages wait for a win nothing sends) is cut
+// at 6000 frames (CRITTERHOLD_BENCH_LEVEL_FRAMES).
 #include "bench/common/SameRunTimes.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
@@ -37,13 +38,15 @@ struct PlayedLevel {
     std::string Line;
     int64_t Frames = 0;
     double WallSeconds = 0.0;
+    // The same number of frames of a runtime with nothing in it.
+    double EmptySeconds = 0.0;
 };
 std::vector<PlayedLevel> played;
 int64_t playedFrames = 0;
 
 std::string LevelFrames() {
     const char* frames = std::getenv("CRITTERHOLD_BENCH_LEVEL_FRAMES");
-    return frames ? frames : "3600";
+    return frames ? frames : "6000";
 }
 
 // The whole run, frame by frame, timing each level from the frame after the previous one ended.
@@ -94,12 +97,18 @@ void BM_BotLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_BotLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// As many frames of a runtime with nothing in it.
+// As many frames of a runtime with nothing in it: each level's frames in turn, timed per level,
+// which together are the whole run's.
 void BM_EmptySceneSameFrames(benchmark::State& state) {
     const int64_t frames = playedFrames > 0 ? playedFrames : 1000;
     for (auto _ : state) {
         Engine::Runtime runtime;
-        runtime.RunFrames(frames);
+        if (played.empty()) runtime.RunFrames(frames);
+        for (PlayedLevel& level : played) {
+            const auto from = std::chrono::steady_clock::now();
+            runtime.RunFrames(level.Frames);
+            level.EmptySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        }
     }
     state.counters["frames"] = static_cast<double>(frames);
 }
@@ -113,8 +122,9 @@ int main(int argc, char** argv) {
         for (const PlayedLevel& level : played) {
             const double playedSeconds = static_cast<double>(level.Frames) * FrameSeconds;
             const double share = level.WallSeconds > 0.0 ? playedSeconds / level.WallSeconds : 0.0;
-            std::printf("%s: %.1f ms for %.1f s of play (1/%.0f of its played time%s)\n", level.Line.c_str(),
-                        level.WallSeconds * 1000.0, playedSeconds, share, share >= 300.0 ? "" : ", above the 1/300 target");
+            std::printf("%s: %.1f ms for %.1f s of play (1/%.0f of its played time%s); empty scene, same frames: %.2f ms\n",
+                        level.Line.c_str(), level.WallSeconds * 1000.0, playedSeconds, share,
+                        share >= 300.0 ? "" : ", above the 1/300 target", level.EmptySeconds * 1000.0);
         }
         times.PrintRatio("bot_levels", "BM_BotLevels/iterations:1", "empty_scene_same_frames", "BM_EmptySceneSameFrames/iterations:1");
     });

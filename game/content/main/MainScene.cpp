@@ -12,6 +12,7 @@
 #include "game/content/gates/GatesContent.h"
 #include "game/content/obstacles/ObstaclesContent.h"
 #include "game/content/pickups/PickupsContent.h"
+#include "game/content/popups/MonsterPopupsContent.h"
 #include "game/content/popups/PopupsContent.h"
 #include "game/content/main/CameraRigContent.h"
 #include "game/content/monsters_templates/MonsterSceneObjects.h"
@@ -23,7 +24,6 @@
 #include "game/shell/context/GameContext.h"
 #include "game/monetization/store/IAPService.h"
 #include "game/shell/settings/SettingsContainer.h"
-#include "game/ui/popups/standin/StandInPopupView.h"
 
 namespace Game {
 
@@ -49,11 +49,12 @@ Engine::GameObject* BuildCanvas(Engine::Transform& parent) {
     return object;
 }
 
-// The popups, in the canvas's popups layer: the level popups and the stand-in of
-// "MonstersUpgrade" until the monster popups land.
+// The popups, in the canvas's popups layer: the monster popups first, so the level popups
+// (and the ad loader last of all) lie in front of them.
 void BuildPopups(Engine::Transform& layer) {
-    StandInPopupView::Build<MonstersUpgradeStandInPopupView>("MonstersUpgradePopup", layer);
+    MonsterPopupsContent::Build(layer);
     PopupsContent::Build(layer);
+    MonsterPopupsContent::BuildPreview(layer);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/content/monsters_templates/MonsterContentRegistrar.h"
 
+#include "game/content/monsters_sprites/MonsterSpriteRenderer.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/content/monsters/MonsterContent.h"
@@ -24,6 +26,8 @@ void MonsterContentRegistrar::Register(SettingsContainer& settings) {
     }
     const auto designs = AllMonsterDesigns(*monsters);
     RegisterMonsterContent(designs, *service);
+    // The pictures of the collection and the previews, rendered from the rigs themselves.
+    MonsterSpriteRenderer::Register(*service);
     RegisterMonsterTemplates(designs, *monsters, *projectiles, *orbs);
 }
 

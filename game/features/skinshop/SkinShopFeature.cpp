@@ -1,6 +1,7 @@
 #include "game/features/skinshop/SkinShopFeature.h"
 
 #include "framework/context/ContextBase.h"
+#include "game/features/skinshop/HeroSkinController.h"
 #include "game/features/skinshop/SkinShopEconomyService.h"
 #include "game/features/skinshop/SkinShopService.h"
 #include "game/features/skinshop/SkinShopStateController.h"
@@ -16,8 +17,11 @@ void SkinShopFeature::OnFeatureEnabled() {
     Bound<SkinShopService>();
     context.Bind<ISkinShopEconomyService, SkinShopEconomyService>();
     Bound<ISkinShopEconomyService>();
-    // The shop's views, its button and popup controllers and the hat on the hero are bound
-    // here, in that order, once the shop's interface is in the game.
+    // The shop's views and its earn-gems button controller come here once the shop's
+    // interface is in the game.
+    context.BindController<HeroSkinController>();
+    Bound<HeroSkinController>();
+    // The shop button's and the popup's controllers come here with the shop's interface.
     context.BindController<SkinShopStateController>();
     Bound<SkinShopStateController>();
 }

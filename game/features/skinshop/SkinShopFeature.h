@@ -12,9 +12,11 @@ namespace Game {
 //
 // Rows, in order:
 //   SkinShopModel (one instance), SkinShopService, ISkinShopEconomyService -> SkinShopEconomyService
-//   (the views EarnGemsButtonView, SkinShopButtonView, SkinShopPopupView and the controllers
-//    EarnGemsButtonController, HeroSkinController, SkinShopButtonController, SkinShopPopupController
-//    with the popup "SkinShop" come with the hat shop's interface)
+//   (the views EarnGemsButtonView, SkinShopButtonView, SkinShopPopupView and the controller
+//    EarnGemsButtonController come with the hat shop's interface)
+//   HeroSkinController, made at start-up
+//   (SkinShopButtonController, SkinShopPopupController with the popup "SkinShop" come with the
+//    hat shop's interface)
 //   SkinShopStateController, made at start-up
 class SkinShopFeature : public Corvane::Essence::FeatureBase {
 public:

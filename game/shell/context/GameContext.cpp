@@ -86,7 +86,12 @@
 #include "game/ui/hud/SettingsButtonController.h"
 #include "game/ui/kit/SimpleButton.h"
 #include "game/ui/localization/LocalizationService.h"
-#include "game/ui/popups/standin/StandInPopups.h"
+#include "game/ui/popups/monsters/MonsterPreviewController.h"
+#include "game/ui/popups/monsters/MonsterUnlockPopupController.h"
+#include "game/ui/popups/monsters/MonstersPopupController.h"
+#include "game/ui/popups/monsters/MonstersUpgradePopupController.h"
+#include "game/ui/popups/standin/StandInPopupAnswers.h"
+#include "game/ui/sprites/LoadableSpritesController.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/hero/HeroView.h"
 #include "game/run/input/KeyboardController.h"
@@ -358,6 +363,9 @@ void GameContext::BindCanvasControllers() {
     Bound<LevelsProgressView>();
     BindFromHierarchy<LoaderView>();
     Bound<LoaderView>();
+    // The next monster's picture on the win popup (idle while no boss is beaten).
+    BindFromHierarchy<MonsterPreviewView>();
+    Bound<MonsterPreviewView>();
     BindFromHierarchy<MonstersButtonView>();
     Bound<MonstersButtonView>();
     BindFromHierarchy<NoAdsButtonView>();
@@ -408,8 +416,12 @@ void GameContext::BindCanvasControllers() {
     Bound<LevelNumberController>();
     BindController<LevelsProgressController>();
     Bound<LevelsProgressController>();
+    BindController<LoadableSpritesController>();
+    Bound<LoadableSpritesController>();
     BindController<MonstersButtonController>();
     Bound<MonstersButtonController>();
+    BindController<MonsterPreviewController>();
+    Bound<MonsterPreviewController>();
     BindController<MultiplierCounterController>();
     Bound<MultiplierCounterController>();
     BindController<NoAdsButtonController>();
@@ -635,14 +647,18 @@ void GameContext::BindPopups() {
     Bound<Corvane::Popups::IPopupsManager>();
     _popupsData = GetInstance<Corvane::Popups::PopupsControllerData>();
 
-    // The popups' views, in the table's order; "MonstersUpgrade" is a stand-in until the monster
-    // popups land. Headless runs and tests answer the level popups through StandInPopupAnswers.
+    // The popups' views, in the table's order. Headless runs and tests answer the level popups
+    // and "MonstersUpgrade" through StandInPopupAnswers.
     BindFromHierarchy<AdLoaderPopupView>();
     Bound<AdLoaderPopupView>();
     BindFromHierarchy<FailPopupView>();
     Bound<FailPopupView>();
-    BindFromHierarchy<MonstersUpgradeStandInPopupView>();
-    Bound<MonstersUpgradeStandInPopupView>();
+    BindFromHierarchy<MonsterUnlockPopupView>();
+    Bound<MonsterUnlockPopupView>();
+    BindFromHierarchy<MonstersPopupView>();
+    Bound<MonstersPopupView>();
+    BindFromHierarchy<MonstersUpgradePopupView>();
+    Bound<MonstersUpgradePopupView>();
     BindFromHierarchy<RevivePopupView>();
     Bound<RevivePopupView>();
     BindFromHierarchy<SettingsPopupView>();
@@ -653,7 +669,9 @@ void GameContext::BindPopups() {
     Bound<StandInPopupAnswers>();
     RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
     RegisterPopup<FailPopupController>(PopupType::Fail);
-    RegisterPopup<MonstersUpgradeStandInPopupController>(PopupType::MonstersUpgrade);
+    RegisterPopup<MonstersPopupController>(PopupType::Monsters);
+    RegisterPopup<MonstersUpgradePopupController>(PopupType::MonstersUpgrade);
+    RegisterPopup<MonsterUnlockPopupController>(PopupType::MonsterUnlock);
     RegisterPopup<RevivePopupController>(PopupType::Revive);
     RegisterPopup<SettingsPopupController>(PopupType::Settings);
     RegisterPopup<WinPopupController>(PopupType::Win);

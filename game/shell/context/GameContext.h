@@ -39,14 +39,15 @@ class IAPService;
 //                    the level root), RoadService, TouchUtil,
 //                    IRewardsService (RewardsService), UpgradesService
 //     canvas         scene bindings BallsCounterView, EnergyCounterView, FocusedTutorialView,
-//                    GemsAnchorView, GemsCounterView, KeysCounterView, LoaderView, MonstersButtonView,
+//                    GemsAnchorView, GemsCounterView, KeysCounterView, LoaderView, MonsterPreviewView, MonstersButtonView,
 //                    NoAdsButtonView (and INoAdsButtonView over it for the store), PowerBarView,
 //                    RestartButtonView, SettingsButtonView; lists of ButtonsLayoutView and
 //                    SimpleButton (taken once); controllers BallsCounterController,
 //                    ButtonsFeedbackController, ButtonsLayoutController, CanvasController (the tap
 //                    zone), EnergyCounterController, GemsCounterController, HealthBarController
 //                    (multiple: one per monster controller), KeysCounterController,
-//                    MonstersButtonController, NoAdsButtonController, PowerBarController,
+//                    LoadableSpritesController, MonstersButtonController, MonsterPreviewController,
+//                    NoAdsButtonController, PowerBarController,
 //                    RestartButtonController, SettingsButtonController; LoadableSpriteViewsList
 //     gameplay       scene bindings BossView, CameraView, CanvasView, ChestView, ConfettiView, the
 //                    rig's CameraBrain and ImpulseSource, CityView, FinishTrackView, HeroView,
@@ -65,13 +66,13 @@ class IAPService;
 //                    (made by the gameplay root or by nobody): ArenasRootController, BossController,
 //                    CharactersYPositionController, ChestController, GymMonstersController,
 //                    WallsController
-//     popups         PopupsControllerData, IPopupsManager (PopupsController); the stand-in level
 //     popups         PopupsControllerData, IPopupsManager (PopupsController); the
-//                    popups' views (AdLoaderPopupView, FailPopupView, the stand-in's
-//                    MonstersUpgradeStandInPopupView, RevivePopupView, SettingsPopupView,
-//                    WinPopupView), StandInPopupAnswers (how headless runs answer the level
-//                    popups), and the popups "AdLoader", "Fail", "MonstersUpgrade" (a stand-in
-//                    until the monster popups land), "Revive", "Settings", "Win"
+//                    popups' views (AdLoaderPopupView, FailPopupView, MonsterUnlockPopupView,
+//                    MonstersPopupView, MonstersUpgradePopupView, RevivePopupView,
+//                    SettingsPopupView, WinPopupView), StandInPopupAnswers (how headless runs
+//                    answer the level popups and "MonstersUpgrade"), and the popups "AdLoader",
+//                    "Fail", "Monsters", "MonstersUpgrade", "MonsterUnlock", "Revive",
+//                    "Settings", "Win"
 //     features       the list of feature services; CharactersFeature:
 //                    CharactersModel, CharactersController, ICharacterSkinProvider
 //                    (CharacterFakeSkinProvider: super-heroes are off); ILoaderView

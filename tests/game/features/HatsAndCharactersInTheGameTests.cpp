@@ -2,6 +2,10 @@
 // the always-equipped hat and the first character; a stored choice of hat and character is
 // worn on the next start.
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "game/run/hero/CharacterView.h"
+#include "game/run/hero/HeroView.h"
 #include "tests/game/devtools/runner/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +28,23 @@ Engine::Json Stored(const std::filesystem::path& dataDir, const char* key) {
     return Engine::Json::parse(entries[key]["string"].get<std::string>());
 }
 
+// The names of the objects under the worn character's hat root, as the scene holds them now;
+// empty while there is no hero or character.
+std::vector<std::string> OnTheHead() {
+    std::vector<std::string> names;
+    for (int s = 0; s < Engine::SceneManager::SceneCount(); ++s)
+        for (Engine::GameObject* root : Engine::SceneManager::GetSceneAt(s)->GetRootGameObjects()) {
+            auto* hero = root->GetComponentInChildren<Game::HeroView>(true);
+            if (!hero) continue;
+            Game::CharacterView* character = hero->CharacterView.Get();
+            Engine::Transform* hatRoot = character ? character->HatRootTransform() : nullptr;
+            if (!hatRoot) continue;
+            for (int i = 0; i < hatRoot->ChildCount(); ++i) names.push_back(hatRoot->GetChild(i)->GetGameObject().Name());
+            return names;
+        }
+    return {"no hero with a character"};
+}
+
 int State(const Engine::Json& shop, int bundle, int skin) { return shop["_bundles"][bundle]["_skins"][skin]["State"].get<int>(); }
 
 } // namespace
@@ -32,8 +53,14 @@ TEST(HatsAndCharactersInTheGame, AFreshStartWearsTheFirstHatAndCharacterAndAStor
     DataFolder data("hats");
     {
         Engine::LogCapture log;
-        const GameRun run = RunGame({"--levels", "2", "--seed", "1", "--input", "bot", "--data-dir", data.Text()});
+        std::vector<std::string> onTheHead;
+        const GameRun run = RunGame({"--levels", "2", "--seed", "1", "--input", "bot", "--data-dir", data.Text()},
+                                    [&onTheHead](int) {
+                                        onTheHead = OnTheHead();
+                                        return Scripted::Win;
+                                    });
         ASSERT_EQ(run.ExitCode, 0);
+        EXPECT_EQ(onTheHead, std::vector<std::string>{"Cap_3D(Clone)"});
         ASSERT_EQ(run.Lines.size(), 3u);
         EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[SkinShopStateController] Hat catalogue loaded: 16 hats, worn: Cap"));
         EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[CharactersController] CharacterSet Boy(Clone)"));
@@ -61,9 +88,16 @@ TEST(HatsAndCharactersInTheGame, AFreshStartWearsTheFirstHatAndCharacterAndAStor
     Engine::PlayerPrefs::SetDataDirectory({});
     {
         Engine::LogCapture log;
-        const GameRun run = RunGame({"--levels", "1", "--seed", "1", "--input", "bot", "--data-dir", data.Text()});
+        // The arena's plan is asked while the level plays: look at the hero's head then.
+        std::vector<std::string> onTheHead;
+        const GameRun run = RunGame({"--levels", "1", "--seed", "1", "--input", "bot", "--data-dir", data.Text()},
+                                    [&onTheHead](int) {
+                                        onTheHead = OnTheHead();
+                                        return Scripted::Win;
+                                    });
         ASSERT_EQ(run.ExitCode, 0);
         EXPECT_TRUE(log.Contains(Engine::LogType::Info, "worn: TopHat"));
+        EXPECT_EQ(onTheHead, std::vector<std::string>{"TopHat_3D(Clone)"});
         EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[CharactersController] CharacterSet Girl(Clone)"));
     }
     const Engine::Json again = Stored(data.Path, "SkinShopModel");

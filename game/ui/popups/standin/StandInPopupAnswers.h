@@ -14,8 +14,8 @@ enum class StandInAnswer {
     Decline, // "Win": the plain claim where shown; "Revive", "AdLoader": cancel; "Fail": the tap
 };
 
-// How headless runs and tests answer the level popups "Win", "Revive", "Fail", "AdLoader" (and
-// the stand-in "MonstersUpgrade", which closes by itself): asked with the popup's name each time
+// How headless runs and tests answer the level popups "Win", "Revive", "Fail", "AdLoader" and
+// "MonstersUpgrade" (Accept evolves where it can, then fights; Decline fights): asked with the popup's name each time
 // one shows, answered one frame later. Without an answerer the popups wait for their buttons,
 // as in the windowed game.
 class StandInPopupAnswers {

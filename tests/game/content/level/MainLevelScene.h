@@ -62,6 +62,23 @@ inline void WaitForTheFirstLevel(Game::GameContext& context) {
     for (int i = 0; i < 120 && veil && veil->GetGameObject().ActiveSelf(); ++i) Engine::Runtime::Current().RunFrame();
 }
 
+// Lays the named level's road and arena over the level the game has loaded, as a regular level.
+inline void LayLevel(Game::GameContext& context, const std::string& levelName) {
+    Engine::GameObject* root = &context.GetGameObject();
+    const Game::LevelData level = ReadLevel(levelName);
+    auto* levelView = root->GetComponentInChildren<Game::LevelView>(true);
+    levelView->SetSpline(level.Spline);
+    auto road = context.GetInstance<Game::RoadService>();
+    road->SetSpline(*levelView->Spline());
+    auto* arena = root->GetComponentInChildren<Game::MainArenaView>(true);
+    road->TravelToPercent(arena->GetTransform(), 1.0);
+    auto arenaSettings = context.GetInstance<Game::ArenaSettings>();
+    arena->SetMesh(arenaSettings->NormalArenaMesh.Load());
+    arena->SetColliderMesh(arenaSettings->NormalColliderMesh.Load());
+    context.GetInstance<Game::GameModel>()->LevelType = Game::LevelType::Regular;
+    context.DispatchEvent(Game::Events::LevelEvents::Loaded);
+}
+
 // Needs a running Engine::Runtime. The data folder is a fresh one under dataDir.
 inline Game::GameContext& Build(const std::filesystem::path& dataDir, const std::string& levelName = "Sample") {
     Game::App::ResetForTests();
@@ -78,19 +95,7 @@ inline Game::GameContext& Build(const std::filesystem::path& dataDir, const std:
     if (!context.IsInitialized()) throw std::runtime_error("the game context did not initialise");
     // The game loads its first level by itself; the named level is laid over it once it is in.
     WaitForTheFirstLevel(context);
-
-    const Game::LevelData level = ReadLevel(levelName);
-    auto* levelView = root->GetComponentInChildren<Game::LevelView>(true);
-    levelView->SetSpline(level.Spline);
-    auto road = context.GetInstance<Game::RoadService>();
-    road->SetSpline(*levelView->Spline());
-    auto* arena = root->GetComponentInChildren<Game::MainArenaView>(true);
-    road->TravelToPercent(arena->GetTransform(), 1.0);
-    auto arenaSettings = context.GetInstance<Game::ArenaSettings>();
-    arena->SetMesh(arenaSettings->NormalArenaMesh.Load());
-    arena->SetColliderMesh(arenaSettings->NormalColliderMesh.Load());
-    context.GetInstance<Game::GameModel>()->LevelType = Game::LevelType::Regular;
-    context.DispatchEvent(Game::Events::LevelEvents::Loaded);
+    LayLevel(context, levelName);
     return context;
 }
 

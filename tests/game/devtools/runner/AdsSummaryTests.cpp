@@ -74,11 +74,12 @@ TEST(AdsSummaryTest, ClaimsEachWinThroughTheWinPopupAndCountsTheAdsShown) {
     ASSERT_EQ(ads.Levels.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(ads.Levels[i].Interstitials, 1) << "level " << i;
-        EXPECT_EQ(ads.Levels[i].Rewarded, i == 0 ? 0 : 1) << "level " << i;
+        // From the second arena on, the evolution offer plays a video too (the first one is free).
+        EXPECT_EQ(ads.Levels[i].Rewarded, i == 0 ? 0 : 2) << "level " << i;
         EXPECT_EQ(ads.Levels[i].Banner, 1) << "level " << i;
     }
     EXPECT_EQ(ads.Interstitials, 3);
-    EXPECT_EQ(ads.Rewarded, 2);
+    EXPECT_EQ(ads.Rewarded, 4);
     EXPECT_FALSE(ads.NoAds);
     EXPECT_FALSE(StoredPlayerState(data.Path)["_isNoAdsPurchased"].get<bool>());
 }
@@ -140,7 +141,7 @@ TEST(AdsSummaryTest, APurchaseTheStoreDoesNotConfirmGrantsNothing) {
         EXPECT_FALSE(ads.NoAds);
         EXPECT_EQ(ads.Interstitials, 3);
         EXPECT_EQ(ads.BannerLevels, 3);
-        EXPECT_EQ(ads.Rewarded, 2);
+        EXPECT_EQ(ads.Rewarded, 4);
         EXPECT_FALSE(StoredPlayerState(data.Path)["_isNoAdsPurchased"].get<bool>());
     }
 }

@@ -151,7 +151,7 @@ TEST(LevelRunnerTest, TheBotSteersToAGateAndAroundAHazardThatStopsAStraightRun) 
     ASSERT_EQ(bot.Lines.size(), 2u);
     EXPECT_EQ(Parse(bot.Lines[0]).Outcome, "win") << bot.Lines[0];
     EXPECT_FALSE(bot.Logged("GameEvents.HeroDamaged"));
-    // Level_1's two monster gates stand at 20, 1.8 either side of the middle.
+    // The first level's monster gate stands 2.2 left of the middle.
     ASSERT_FALSE(bot.OffsetsAtGates.empty());
     EXPECT_NEAR(std::fabs(bot.OffsetsAtGates[0]), 1.8f, 0.5f);
     EXPECT_TRUE(bot.Logged("finger move"));

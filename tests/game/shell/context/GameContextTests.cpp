@@ -44,6 +44,7 @@
 #include "game/run/pickups/CollectablesController.h"
 #include "game/run/pickups/CollectablesRootController.h"
 #include "game/features/characters/CharactersController.h"
+#include "game/features/skinshop/HeroSkinController.h"
 #include "game/features/skinshop/SkinShopStateController.h"
 #include "game/run/level/controllers/HealGateController.h"
 #include "game/run/level/controllers/LevelController.h"
@@ -84,7 +85,11 @@
 #include "game/ui/popups/level/RevivePopup.h"
 #include "game/ui/popups/level/SettingsPopup.h"
 #include "game/ui/popups/level/WinPopupController.h"
-#include "game/ui/popups/standin/StandInPopups.h"
+#include "game/ui/popups/monsters/MonsterPreviewController.h"
+#include "game/ui/popups/monsters/MonsterUnlockPopupController.h"
+#include "game/ui/popups/monsters/MonstersPopupController.h"
+#include "game/ui/popups/monsters/MonstersUpgradePopupController.h"
+#include "game/ui/sprites/LoadableSpritesController.h"
 #include "game/run/hero/HeroController.h"
 #include "game/run/input/TouchController.h"
 #include "game/run/level/ArenaViews.h"
@@ -203,7 +208,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 180);
+    ASSERT_EQ(order.size(), settingsCount + 188);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -215,7 +220,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.TouchUtil", "Game.IRewardsService", "Game.UpgradesService", "Game.BallsCounterView",
                          "Game.CountersLayoutView", "Game.EnergyCounterView", "Game.FocusedTutorialView", "Game.GemsAnchorView",
                          "Game.GemsBalanceView", "Game.GemsCounterView", "Game.KeysCounterView", "Game.LevelNumberView",
-                         "Game.LevelsProgressView", "Game.LoaderView", "Game.MonstersButtonView", "Game.NoAdsButtonView",
+                         "Game.LevelsProgressView", "Game.LoaderView", "Game.MonsterPreviewView", "Game.MonstersButtonView", "Game.NoAdsButtonView",
                          "Game.MultiplierCounterView", "Game.PowerBarView", "Game.RestartButtonView",
                          "Game.RewardsAnimationView", "Game.SettingsButtonView", "Game.TransitionView", "Game.TutorialView",
                          Engine::TypeOf<std::vector<ButtonsLayoutView*>>().FullName(),
@@ -223,7 +228,8 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.ButtonsFeedbackController", "Game.ButtonsLayoutController", "Game.CanvasController",
                          "Game.CountersLayoutController", "Game.EnergyCounterController", "Game.GemsBalanceController",
                          "Game.GemsCounterController", "Game.HealthBarController", "Game.KeysCounterController",
-                         "Game.LevelNumberController", "Game.LevelsProgressController", "Game.MonstersButtonController",
+                         "Game.LevelNumberController", "Game.LevelsProgressController", "Game.LoadableSpritesController",
+                         "Game.MonstersButtonController", "Game.MonsterPreviewController",
                          "Game.MultiplierCounterController", "Game.NoAdsButtonController", "Game.PowerBarController",
                          "Game.RestartButtonController", "Game.RewardsAnimationController", "Game.SettingsButtonController",
                          "Game.TransitionController", "Game.TutorialController",
@@ -265,9 +271,9 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.ThrowingController", "Game.MonsterShootingController", "Game.WallsController",
                          "Game.DamageableWallsController", "Corvane.Popups.PopupsControllerData",
                          "Corvane.Popups.IPopupsManager", "Game.AdLoaderPopupView", "Game.FailPopupView",
-                         "Game.MonstersUpgradeStandInPopupView", "Game.RevivePopupView", "Game.SettingsPopupView",
+                         "Game.MonsterUnlockPopupView", "Game.MonstersPopupView", "Game.MonstersUpgradePopupView", "Game.RevivePopupView", "Game.SettingsPopupView",
                          "Game.WinPopupView", "Game.StandInPopupAnswers", "Game.AdLoaderPopupController",
-                         "Game.FailPopupController", "Game.MonstersUpgradeStandInPopupController",
+                         "Game.FailPopupController", "Game.MonstersPopupController", "Game.MonstersUpgradePopupController", "Game.MonsterUnlockPopupController",
                          "Game.RevivePopupController", "Game.SettingsPopupController", "Game.WinPopupController",
                          Engine::TypeOf<FeatureServicesList>().FullName(),
                          "Game.CharactersModel", "Game.CharactersController", "Game.ICharacterSkinProvider",
@@ -279,13 +285,14 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.AttributionController", "Game.BannersController",
                          "Game.IAPController", "Game.CtaButtonController", "Game.PushTokenController",
                          "Game.CpaSolutionController", "Game.RateUsAndroidController", "Game.SkinShopModel",
-                         "Game.SkinShopService", "Game.ISkinShopEconomyService", "Game.SkinShopStateController",
+                         "Game.SkinShopService", "Game.ISkinShopEconomyService", "Game.HeroSkinController",
+                         "Game.SkinShopStateController",
                          "Game.IVibrationManager"}));
     EXPECT_EQ(Engine::Time::TargetFrameRate(), GameContext::TargetFrameRate);
     EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[GameContext] Initialized with"));
     // The canvas rows are logged on their own, in the same order.
     const std::vector<std::string> canvas = context.CanvasBindings();
-    ASSERT_EQ(canvas.size(), 44u);
+    ASSERT_EQ(canvas.size(), 47u);
     EXPECT_EQ(canvas.front(), "Game.BallsCounterView");
     EXPECT_EQ(canvas.back(), "Game.LoadableSpriteViewsList");
     std::string line = "[GameContext] Canvas bindings:";
@@ -345,7 +352,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<KeysCounterController>(),
                                                     &Engine::TypeOf<LevelNumberController>(),
                                                     &Engine::TypeOf<LevelsProgressController>(),
+                                                    &Engine::TypeOf<LoadableSpritesController>(),
                                                     &Engine::TypeOf<MonstersButtonController>(),
+                                                    &Engine::TypeOf<MonsterPreviewController>(),
                                                     &Engine::TypeOf<MultiplierCounterController>(),
                                                     &Engine::TypeOf<NoAdsButtonController>(),
                                                     &Engine::TypeOf<PowerBarController>(),
@@ -400,7 +409,9 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<Corvane::Popups::PopupsController>(),
                                                     &Engine::TypeOf<AdLoaderPopupController>(),
                                                     &Engine::TypeOf<FailPopupController>(),
-                                                    &Engine::TypeOf<MonstersUpgradeStandInPopupController>(),
+                                                    &Engine::TypeOf<MonstersPopupController>(),
+                                                    &Engine::TypeOf<MonstersUpgradePopupController>(),
+                                                    &Engine::TypeOf<MonsterUnlockPopupController>(),
                                                     &Engine::TypeOf<RevivePopupController>(),
                                                     &Engine::TypeOf<SettingsPopupController>(),
                                                     &Engine::TypeOf<WinPopupController>(),
@@ -414,6 +425,7 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<PushTokenController>(),
                                                     &Engine::TypeOf<CpaSolutionController>(),
                                                     &Engine::TypeOf<RateUsAndroidController>(),
+                                                    &Engine::TypeOf<HeroSkinController>(),
                                                     &Engine::TypeOf<SkinShopStateController>()};
     ASSERT_EQ(controllers.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {

@@ -27,8 +27,10 @@ protected:
     }
     void List(const std::string& regular) {
         std::string text = *source.ReadFile("settings/LevelsSettings.json");
-        const std::string from = "\"RegularLevels\": [\"Level_1\"]";
-        text.replace(text.find(from), from.size(), "\"RegularLevels\": [" + regular + "]");
+        // The whole authored list, however it is laid out, gives way to the test's.
+        const std::string key = "\"RegularLevels\": [";
+        const size_t from = text.find(key);
+        text.replace(from, text.find(']', from) + 1 - from, key + regular + "]");
         source.Set("settings/LevelsSettings.json", text);
     }
     SettingsContainer& Container() { return *Engine::GameObject::Create("settings")->AddComponent<SettingsContainer>(); }
@@ -52,7 +54,8 @@ TEST_F(BrokenLevelsTest, ABrokenLevelIsReportedAndTheFirstRegularLevelIsPlayedIn
 
     DefaultLevelsService service(container.Get<DefaultLevelsLoopSettings>(), levels);
     service.Initialize();
-    for (int level = 0; level < 4; ++level) {
+    // The loop's first four regular levels (level 2 is a boss level).
+    for (int level : {0, 1, 3, 4}) {
         EXPECT_EQ(service.GetLevelData(level).Name, "Level_1") << level;
         EXPECT_FALSE(service.GetLevelData(level).IsBroken) << level;
     }

@@ -168,10 +168,10 @@ protected:
 TEST_F(BattleInMainTest, TheSquadFightsAtTheArenaWinsAndTheNextLevelLoads) {
     LoadFirstLevel();
     TapScreen();
-    // A second into the run the hero's gun has charged both gates: their monsters join.
+    // A second into the run the hero's gun has charged the gate: its monster joins.
     runtime.RunFrames(60);
     FreeGateMonsters();
-    ASSERT_EQ(model->SquadMonsters.size(), 2u);
+    ASSERT_EQ(model->SquadMonsters.size(), 1u); // the first level has one monster gate
     // 80 units of road at 9 units a second, the walk to the fight slots, the upgrade offer.
     ASSERT_TRUE(RunUntilHeard("BattleStarted", 30 * 60)) << model->HeroDistance;
     EXPECT_EQ(model->LevelState, LevelState::Battle);
@@ -181,10 +181,11 @@ TEST_F(BattleInMainTest, TheSquadFightsAtTheArenaWinsAndTheNextLevelLoads) {
     ASSERT_TRUE(RunUntilHeard("Load", 20 * 60));
     EXPECT_EQ(WithoutShots(), (std::vector<std::string>{"BattleStarted", "RunBattleWin", "ShowInterstitial", "PreCompleted",
                                                         "Completed", "Next", "Load"}));
-    // The claim of the stand-in "Win" (the upgrade offer before the fight closes by itself).
-    EXPECT_EQ(popups, std::vector<std::string>{"Win"});
+    // The upgrade offer before the fight (answered: the free evolution of the first level, then
+    // the fight), then the claim of "Win".
+    EXPECT_EQ(popups, (std::vector<std::string>{"MonstersUpgrade", "Win"}));
     for (int i = 0; i < 600 && !log.Contains(Engine::LogType::Info, "[Level] Load 2"); ++i) runtime.RunFrame();
-    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[Level] Load 2 Regular \"Level_1\""));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Info, "[Level] Load 2 Regular \"Level_2\""));
     EXPECT_EQ(model->LevelNumber(), 1);
     EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
 }

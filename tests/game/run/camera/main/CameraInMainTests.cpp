@@ -46,6 +46,10 @@ protected:
         ASSERT_NE(view, nullptr);
         ASSERT_NE(hero, nullptr);
         context->DispatchEvent(GameEvents::PlayerStateLoaded); // the default character on the hero
+        // The level controller loads the first level again on it: the test's road goes back over
+        // it once that load is in, so that no late reset stops the hero's run.
+        MainLevelScene::WaitForTheFirstLevel(*context);
+        MainLevelScene::LayLevel(*context, "Sample");
     }
     void TearDown() override {
         App::ResetForTests();

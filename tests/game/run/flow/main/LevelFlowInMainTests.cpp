@@ -129,7 +129,7 @@ TEST_F(LevelFlowInMainTest, AWonLevelShowsTheWinPopupWhoseClaimLoadsTheNextLevel
     context->DispatchEvent(BattleEvents::RunBattleWin);
     ASSERT_TRUE(RunUntilLogged("[Level] Completed", 10 * 60));
     ASSERT_TRUE(RunUntilLogged("[Level] Next", 60));
-    ASSERT_TRUE(RunUntilLogged("[Level] Load 2 Regular \"Level_1\"", 60));
+    ASSERT_TRUE(RunUntilLogged("[Level] Load 2 Regular \"Level_2\"", 60));
     ASSERT_TRUE(RunUntilLogged("[Level] Loaded", 1));
     EXPECT_GE(model->GemsBalance, gems + 12); // paid through the claim, times the multiplier
     EXPECT_EQ(model->LevelNumber(), 1);

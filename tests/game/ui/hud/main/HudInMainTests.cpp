@@ -221,10 +221,14 @@ TEST_F(HudInMainTest, TheMonstersBadgeCountsMonstersWaitingToBeBoughtAndGoesWith
     monsters->SetMonsterState(waiting, MonsterProgressState::Owned);
     Dispatch(MonsterEvents::Unlocked);
     EXPECT_FALSE(view._indicator->ActiveSelf());
-    // A tap opens the monsters popup (registered with the monster popups).
+    // A tap opens the monsters popup: the collection shows over the level.
     TapAt(CentreOf(view));
     EXPECT_EQ(counter->Clicks, 1);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "\"Monsters\""));
+    Settle();
+    Engine::GameObject* collection = Engine::GameObject::Find("MonstersPopup");
+    ASSERT_NE(collection, nullptr);
+    EXPECT_TRUE(collection->ActiveInHierarchy());
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
     EXPECT_FALSE(log.Contains(Engine::LogType::Info, "[Level] Started"));
 }
 

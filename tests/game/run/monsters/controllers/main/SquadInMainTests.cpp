@@ -91,10 +91,11 @@ TEST_F(SquadInMainTest, TheFirstLevelSpawnsItsTeamAtTheArenaAndItsMonstersInThei
         EXPECT_NEAR(at.x, slot.x, 1e-3f);
         EXPECT_NEAR(at.z, slot.z, 1e-3f);
     }
-    // Two monster gates, a monster waiting in each (the level's straight road runs along z).
-    ASSERT_EQ(model->GoodMonsters.size(), 2u);
+    // The first level's monster gate, its monster waiting in it (the level's straight road runs
+    // along z).
+    ASSERT_EQ(model->GoodMonsters.size(), 1u);
     const auto gates = Engine::GameObject::FindObjectsOfType<MonsterGateView>();
-    ASSERT_EQ(gates.size(), 2u);
+    ASSERT_EQ(gates.size(), 1u);
     for (const MonsterDataPtr& monster : model->GoodMonsters) {
         EXPECT_EQ(monster->State(), MonsterState::Idle);
         EXPECT_NEAR(monster->View()->GetTransform().Position().z, gates[0]->GetTransform().Position().z, 1e-3f);
