@@ -3,9 +3,12 @@
 #include "engine/app/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/popups/PopupsEvents.h"
+#include "game/features/skinshop/SkinShopEvents.h"
+#include "game/shell/events/CharactersEvents.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/events/features/WordsEvents.h"
+#include "game/shell/settings/monsters/CharacterSkinData.h"
 #include "platform/publisher/analytics/ZTAnalytics.h"
 
 #include <array>
@@ -36,7 +39,9 @@ AnalyticsController::AnalyticsController(std::shared_ptr<GameModel> model) : _mo
     AddListener(GameEvents::RewardedButtonShowed, this, &AnalyticsController::OnRewardedButtonShowed);
     AddListener(Corvane::Popups::PopupsEvents::Show, this, &AnalyticsController::OnPopupShown);
     AddListener(GameEvents::NoAdsClicked, this, &AnalyticsController::OnNoAdsClicked);
+    AddListener(Events::SkinShopEvents::SkinChosen, this, &AnalyticsController::OnSkinChosen);
     AddListener(Events::WordsEvents::SkinTaken, this, &AnalyticsController::OnWordsSkinTaken);
+    AddListener(Events::CharactersEvents::CharacterChosen, this, &AnalyticsController::OnCharacterChosen);
     _model->PlayerNameChanged.AddListener(this, &AnalyticsController::OnPlayerNameChanged);
     _model->GemsIncreased.AddListener(this, &AnalyticsController::OnGemsIncreased);
     _model->GemsDecreased.AddListener(this, &AnalyticsController::OnGemsDecreased);
@@ -97,6 +102,12 @@ void AnalyticsController::OnPopupShown(const std::string& popupType) {
 }
 
 void AnalyticsController::OnNoAdsClicked() { ZTAnalytics::NewDesignEvent(NoAdsClicked, 0.0f); }
+
+void AnalyticsController::OnSkinChosen(const std::string& skinName) { ZTAnalytics::NewDesignEvent(SkinChanged + skinName, 0.0f); }
+
+void AnalyticsController::OnCharacterChosen(const std::shared_ptr<CharacterSkinData>& character) {
+    if (character) ZTAnalytics::NewDesignEvent(CharacterChosen + character->Name(), 0.0f);
+}
 
 void AnalyticsController::OnWordsSkinTaken() { ZTAnalytics::NewDesignEvent(WordsSkinTaken, 0.0f); }
 

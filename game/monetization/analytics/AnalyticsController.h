@@ -10,6 +10,8 @@
 
 namespace Game {
 
+class CharacterSkinData;
+
 // Reports how the game is played: the main menu reached, the progression of every level (start,
 // complete above the highest level reported so far, fail with its fail type), suggested videos,
 // the feature popups opened, the no-ads button and every gem earned and spent.
@@ -49,6 +51,8 @@ private:
     void OnRewardedButtonShowed(const std::string& trigger);
     void OnPopupShown(const std::string& popupType);
     void OnNoAdsClicked();
+    void OnSkinChosen(const std::string& skinName);
+    void OnCharacterChosen(const std::shared_ptr<CharacterSkinData>& character);
     void OnWordsSkinTaken();
     void OnPlayerNameChanged();
     void OnGemsIncreased(const GemsIncreasedData& data);

@@ -3,6 +3,10 @@
 #include "engine/app/Application.h"
 #include "framework/popups/PopupsEvents.h"
 #include "game/monetization/analytics/AnalyticsController.h"
+
+#include "game/features/skinshop/SkinShopEvents.h"
+#include "game/shell/events/CharactersEvents.h"
+#include "game/shell/settings/monsters/CharacterSkinData.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/events/features/WordsEvents.h"
@@ -111,12 +115,14 @@ TEST_F(AnalyticsControllerTest, DesignEventsOfVideosPopupsAndButtons) {
         context->DispatchEvent(Corvane::Popups::PopupsEvents::Show, std::string(popup));
     context->DispatchEvent(GameEvents::NoAdsClicked);
     context->DispatchEvent(Events::WordsEvents::SkinTaken);
+    context->DispatchEvent(Events::SkinShopEvents::SkinChosen, std::string("TopHat"));
+    context->DispatchEvent(Events::CharactersEvents::CharacterChosen, std::shared_ptr<CharacterSkinData>()); // nobody: nothing
     model->SetPlayerName("Rowan");
     EXPECT_EQ(Sent("design", {"value"}),
               (Lines{"design RVSuggested:ReviveOnTrack 0.0", "design Missions_opened 0.0", "design Words_opened 0.0",
                      "design Badges_opened 0.0", "design Monsters_opened 0.0", "design SkinShop_opened 0.0",
                      "design Characters_opened 0.0", "design No_ads_clicked 0.0", "design Words_reward_taken 0.0",
-                     "design Player_name_changed 0.0"}));
+                     "design SkinChanged:TopHat 0.0", "design Player_name_changed 0.0"}));
 }
 
 TEST_F(AnalyticsControllerTest, GemsEarnedAndSpentAreResourceEventsWithTheirGroupAndChange) {

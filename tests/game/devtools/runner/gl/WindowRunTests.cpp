@@ -84,6 +84,7 @@ struct Picture {
 // The kinds of colour the game's content is made of.
 bool Sand(const Engine::Color& c) { return c.r > 0.7f && c.r > c.g && c.g > c.b && c.r - c.b > 0.25f; }
 bool Shirt(const Engine::Color& c) { return c.b > 0.65f && c.b - c.r > 0.4f; } // the hero's blue
+bool ShadedShirt(const Engine::Color& c) { return c.b > 0.45f && c.b - c.r > 0.3f && c.b - c.g > 0.15f; }
 bool Grass(const Engine::Color& c) { return c.g > 0.7f && c.g - c.r > 0.25f && c.g - c.b > 0.3f; } // the arena
 bool Navy(const Engine::Color& c) { return c.b > 0.25f && c.b < 0.5f && c.r < 0.25f && c.b - c.r > 0.1f; } // popup panels
 bool ClaimGreen(const Engine::Color& c) { return c.g > 0.6f && c.g - c.r > 0.3f && c.g - c.b > 0.2f; }
@@ -115,9 +116,10 @@ TEST(WindowRunTest, TheBotsFirstLevelShowsTheRoadTheArenaTheAdAndTheWinThenTheCl
 
     const Picture arena(folder.Path / "arena.png");
     ASSERT_TRUE(arena);
-    // The arena's floor around the hero standing at his fight position, the enemies ahead.
-    EXPECT_GT(arena.Share(0.1f, 0.62f, 0.9f, 0.85f, Grass), 0.8f);
-    EXPECT_GT(arena.Share(0.4f, 0.44f, 0.6f, 0.57f, Shirt), 0.05f);
+    // The arena's floor around the hero standing low in the middle of the picture (his shirt in the
+    // arena's light), the enemies ahead, while the evolution offer comes up before the fight.
+    EXPECT_GT(arena.Share(0.2f, 0.78f, 0.8f, 0.95f, Grass), 0.8f);
+    EXPECT_GT(arena.Share(0.35f, 0.58f, 0.65f, 0.78f, ShadedShirt), 0.05f);
 
     const Picture ad(folder.Path / "ad.png");
     ASSERT_TRUE(ad);
@@ -138,9 +140,10 @@ TEST(WindowRunTest, AFrameCountOfTheBotsRunPicksTheSameRoadPictureEveryTime) {
     const Picture a(first.Path / "road.png"), b(second.Path / "road.png");
     ASSERT_TRUE(a);
     ASSERT_TRUE(b);
-    // Frame 300: the hero has just run through the first gates, the road ahead of him.
+    // Frame 300: the hero runs toward the first gems, the road ahead of him; he is low in the picture,
+    // wherever the bot has steered him across the road.
     EXPECT_GT(a.Share(0.4f, 0.3f, 0.6f, 0.45f, Sand), 0.6f);
-    EXPECT_GT(a.Share(0.4f, 0.55f, 0.6f, 0.72f, Shirt), 0.05f);
+    EXPECT_GT(a.Share(0.1f, 0.55f, 0.9f, 0.72f, Shirt), 0.02f);
     ASSERT_EQ(a.Texture->Width(), b.Texture->Width());
     int differing = 0;
     for (int y = 0; y < a.Texture->Height(); ++y)

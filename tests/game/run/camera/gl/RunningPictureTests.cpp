@@ -61,6 +61,10 @@ protected:
         Engine::RenderSystem::Current().SetBackend(backend);
         context = &MainLevelScene::Build(dataDir, "Sample");
         context->DispatchEvent(Events::GameEvents::PlayerStateLoaded); // the default character
+        // The level controller loads the first level again on it: the test's road goes back over
+        // it once that load is in, so that no late reset stops the hero's run.
+        MainLevelScene::WaitForTheFirstLevel(*context);
+        MainLevelScene::LayLevel(*context, "Sample");
     }
     void TearDown() override {
         if (runtime) runtime->Shutdown();
