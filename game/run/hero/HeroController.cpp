@@ -218,7 +218,10 @@ Engine::Routine HeroController::DamageCoroutine(HeroDamageSource source, HeroSta
     GameModel& m = *_model;
     m.HeroState = HeroState::Impact;
     DispatchEvent(GameEvents::HeroDamaged, source);
-    if (m.IsBossLevel() && m.SquadMonsters.empty()) nextState = HeroState::Dead;
+    // On a Boss level a hazard changes no squad member, so nothing else would ever end the run: the
+    // hero runs into the same hazard again and again. A hit of his own is his death, as it is on a
+    // regular level once the squad is gone.
+    if (m.IsBossLevel() && (m.SquadMonsters.empty() || source == HeroDamageSource::Obstacle)) nextState = HeroState::Dead;
     PlaySequence(AnimationTrigger::Damage, nextState == HeroState::Dead ? AnimationTrigger::Dying : AnimationTrigger::Running,
                  false);
     RunImpactEffect();

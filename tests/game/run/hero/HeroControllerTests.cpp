@@ -163,6 +163,31 @@ TEST_F(HeroRunner, SquadDamageKeepsHimRunningExceptOnABossLevelWithNoSquad) {
     EXPECT_EQ(Model().HeroState, HeroState::Win);
 }
 
+TEST_F(HeroRunner, HisOwnHazardHitOnABossLevelKillsHimThoughTheCompanionStands) {
+    Engine::GameObject* axe = Engine::GameObject::Create("Axe");
+    axe->AddComponent<SawView>();
+    Engine::GameObject* blade = Engine::GameObject::Create("Blade", &axe->GetTransform());
+    blade->SetTag("Obstacle");
+    auto* collider = blade->AddComponent<Engine::CapsuleCollider>();
+    struct Case {
+        LevelType Level;
+        bool Dies;
+    };
+    for (const Case& c : {Case{LevelType::Boss, true}, Case{LevelType::Regular, false}}) {
+        Dispatch(LevelEvents::Restart);
+        Model().SquadMonsters.clear();
+        recorder->Deaths.clear();
+        Model().LevelType = c.Level;
+        AddSquadMonster();
+        Dispatch(LevelEvents::Started);
+        Step(10);
+        view->OnTriggerEnter(*collider);
+        Seconds(0.6f);
+        EXPECT_EQ(Model().HeroState, c.Dies ? HeroState::Dead : HeroState::Running) << ToString(c.Level);
+        EXPECT_EQ(recorder->Deaths, c.Dies ? std::vector<FailType>{FailType::Saw} : std::vector<FailType>{}) << ToString(c.Level);
+    }
+}
+
 TEST_F(HeroRunner, WalksToHisFightPositionThenTurnsToTheArena) {
     const Engine::Quaternion arenaRotation = Engine::Rotation::Euler(Engine::Vector3(0, 180, 0));
     const Engine::Vector3 arena = roadService->GetPosition(20.0f);
