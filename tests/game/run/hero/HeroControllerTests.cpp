@@ -278,6 +278,45 @@ TEST_F(HeroRunner, RevivesOnTheTrackStandStillThenAccelerateAndInBattleStand) {
     EXPECT_EQ(controller->SpeedMultiplier(), 1.0f);
 }
 
+TEST_F(HeroRunner, RevivedOnTheTrackHeIsNotKilledAgainByTheHazardThatKilledHim) {
+    auto makeHazard = [](const char* name) {
+        Engine::GameObject* root = Engine::GameObject::Create(name);
+        root->AddComponent<SawView>();
+        Engine::GameObject* blade = Engine::GameObject::Create("Blade", &root->GetTransform());
+        blade->SetTag("Obstacle");
+        return blade->AddComponent<Engine::CapsuleCollider>();
+    };
+    Engine::CapsuleCollider* killer = makeHazard("Killer");
+    Engine::CapsuleCollider* other = makeHazard("Other");
+    Dispatch(LevelEvents::Started);
+    Step(10);
+    view->OnTriggerEnter(*killer);
+    Seconds(0.6f);
+    ASSERT_EQ(Model().HeroState, HeroState::Dead);
+    Model().LevelState = LevelState::Gameplay;
+    Dispatch(LevelEvents::Revive);
+
+    // He gets up inside its sweep: it hits him again and again, to no effect.
+    for (int i = 0; i < 3; ++i) {
+        view->OnTriggerEnter(*killer);
+        Seconds(0.6f);
+        EXPECT_EQ(Model().HeroState, HeroState::Running);
+    }
+    EXPECT_EQ(recorder->Deaths.size(), 1u);
+    // Any other hazard still kills.
+    view->OnTriggerEnter(*other);
+    Seconds(0.6f);
+    EXPECT_EQ(Model().HeroState, HeroState::Dead);
+    EXPECT_EQ(recorder->Deaths.size(), 2u);
+    // A new attempt spares nothing.
+    Dispatch(LevelEvents::Restart);
+    Dispatch(LevelEvents::Started);
+    view->OnTriggerEnter(*killer);
+    Seconds(0.6f);
+    EXPECT_EQ(Model().HeroState, HeroState::Dead);
+    EXPECT_EQ(recorder->Deaths.size(), 3u);
+}
+
 TEST_F(HeroRunner, ResetPutsEverythingBackIncludingTheLeanAndTheGunUpgrades) {
     Dispatch(LevelEvents::Started);
     for (int i = 0; i < 20; ++i) Dispatch(KeyboardEvents::RightKeyPressed);
