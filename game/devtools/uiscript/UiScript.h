@@ -8,7 +8,8 @@ namespace Game::UiScript {
 
 // A line of a UI test script:
 //   wait <popup or object> [seconds]   until it is on the screen (10 s of real time by default)
-//   tap <object>                       a pointer down and up at the element's screen centre
+//   tap <object>                       a pointer down and up at the element's screen centre, once
+//                                      it takes input (10 s of real time at most)
 //   type <text>                        the text, typed into whatever has the keyboard
 //   when <popup> tap <object>          from here on, each time the popup shows, tap the object
 //   logged <text> [seconds]            until a line of the game's log holds the text (10 s of real

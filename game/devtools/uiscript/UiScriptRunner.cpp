@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cstdio>
@@ -69,6 +70,12 @@ std::optional<Engine::Vector2> UiScriptRunner::ScreenCentre(const Engine::GameOb
     return Engine::RectTransform::WorldToScreenPoint(canvas->EventCamera(), centre);
 }
 
+bool UiScriptRunner::TakesInput(const Engine::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    const Engine::CanvasGroup::State state = Engine::CanvasGroup::Effective(object);
+    return state.Interactable && state.BlocksRaycasts;
+}
+
 std::string UiScriptRunner::Where(int line) const { return _script.File + ":" + std::to_string(line); }
 
 void UiScriptRunner::Start() { StartCoroutine(Run(this)); }
@@ -94,7 +101,7 @@ void UiScriptRunner::Update() {
         }
         if (rule.Tapped || _isTapping) continue;
         Engine::GameObject* object = Engine::GameObject::Find(rule.Object);
-        if (!object) continue; // the popup may still be on its way in
+        if (!object || !TakesInput(*object)) continue; // the popup may still be on its way in
         if (auto point = ScreenCentre(*object)) {
             rule.Tapped = true;
             Engine::Log::Info("[UiScript] " + Where(rule.Line) + ": " + rule.Popup + " shown, tap " + rule.Object);
@@ -160,6 +167,23 @@ Engine::Routine UiScriptRunner::Run(UiScriptRunner* self) {
             Engine::GameObject* object = FindShown(command.Target);
             if (!object) {
                 self->Fail(command, "tap " + command.Target + ": no such object on the screen");
+                co_return;
+            }
+            // A tap while the element fades or pops in would fall through to what lies below it.
+            const double until = Engine::Time::UnscaledTimeAsDouble() + UiScript::DefaultWaitSeconds;
+            Engine::WaitUntil ready([&] {
+                object = FindShown(command.Target);
+                return !object || TakesInput(*object) || Engine::Time::UnscaledTimeAsDouble() >= until;
+            });
+            co_await ready;
+            if (!object) {
+                self->Fail(command, "tap " + command.Target + ": gone from the screen before it took input");
+                co_return;
+            }
+            if (!TakesInput(*object)) {
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", UiScript::DefaultWaitSeconds);
+                self->Fail(command, "tap " + command.Target + ": does not take input within " + seconds + " s");
                 co_return;
             }
             const std::optional<Engine::Vector2> point = ScreenCentre(*object);

@@ -36,6 +36,9 @@ public:
     static Engine::GameObject* FindShown(const std::string& name);
     // The centre of the element's rectangle in screen pixels; none for an object off any canvas.
     static std::optional<Engine::Vector2> ScreenCentre(const Engine::GameObject& object);
+    // Whether a pointer on the element reaches it: active, and no canvas group above it still
+    // keeps it from input (a button's pop-in, a popup's fade).
+    static bool TakesInput(const Engine::GameObject& object);
 
     bool IsDone() const { return _isDone; }
     // Whether the script now playing answers that popup itself (it has a `when <popup>` line):

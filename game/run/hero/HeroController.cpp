@@ -190,6 +190,8 @@ void HeroController::OnTriggered(Engine::Collider* const& collider) {
     if (!collider || !collider->GetGameObject().CompareTag("Obstacle")) return;
     if (_model->HeroState == HeroState::Impact) return;
     if (auto* hazard = collider->GetGameObject().GetComponentInParent<DamageBaseView>(true)) {
+        if (hazard == _sparedHazard) return;
+        _lastHazard = hazard;
         _failType = hazard->GetFailType();
     } else {
         LogWarning("The obstacle " + collider->GetGameObject().Name() + " has no damage view: the fail type stays " +
@@ -218,7 +220,10 @@ Engine::Routine HeroController::DamageCoroutine(HeroDamageSource source, HeroSta
     GameModel& m = *_model;
     m.HeroState = HeroState::Impact;
     DispatchEvent(GameEvents::HeroDamaged, source);
-    if (m.IsBossLevel() && m.SquadMonsters.empty()) nextState = HeroState::Dead;
+    // On a Boss level a hazard changes no squad member, so nothing else would ever end the run: the
+    // hero runs into the same hazard again and again. A hit of his own is his death, as it is on a
+    // regular level once the squad is gone.
+    if (m.IsBossLevel() && (m.SquadMonsters.empty() || source == HeroDamageSource::Obstacle)) nextState = HeroState::Dead;
     PlaySequence(AnimationTrigger::Damage, nextState == HeroState::Dead ? AnimationTrigger::Dying : AnimationTrigger::Running,
                  false);
     RunImpactEffect();
@@ -324,6 +329,8 @@ void HeroController::OnRevive() {
         return;
     }
     m.HeroState = HeroState::Running;
+    // He stands up where he fell, inside the reach of what killed him: that hazard lets him by.
+    _sparedHazard = _lastHazard;
     PlayAnimation(AnimationTrigger::Running);
     _view.PlayUpgradeFX(_settings->ReviveEffectScale);
     _speedMultiplier = 0.0f;
@@ -347,6 +354,7 @@ void HeroController::Accelerate(float duration) {
 void HeroController::Reset() {
     GameModel& m = *_model;
     _isInputLocked = false;
+    _lastHazard = _sparedHazard = nullptr;
     _prevDistance = 0;
     _targetOffsetX = 0.0f;
     _prevOffsetX = 0.0f;

@@ -27,6 +27,7 @@ class Transform;
 namespace Game {
 
 class ClipAnimationController;
+class DamageBaseView;
 
 // Moves the hero: a fixed distance along the road at every fixed step, swipe and key steering,
 // knock-back and death, the walk to his fight position, the running battle, revive and reset;
@@ -122,6 +123,10 @@ private:
     float _targetRotation = 0.0f;
     float _speedMultiplier = 1.0f;
     FailType _failType = FailType::Axe;
+    // Compared by address only, never dereferenced: the hazard of the last hit, and the one a revive
+    // on the track lets him pass (he gets up where he fell, inside its reach).
+    const DamageBaseView* _lastHazard = nullptr;
+    const DamageBaseView* _sparedHazard = nullptr;
     bool _trackPercent = false;
     int _prevDistance = 0;
 };

@@ -3,8 +3,11 @@
 #include "engine/app/AppRunner.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "framework/context/Controller.h"
 #include "game/content/main/MainScene.h"
 #include "game/devtools/runner/LevelRunner.h"
+#include "game/shell/events/KeyboardEvents.h"
+#include "game/shell/state/GameModel.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/startup/GameStartup.h"
 #include "tests/game/devtools/runner/GameRun.h"
@@ -112,6 +115,56 @@ TEST(AuthoredLevelsRunTest, HandsOffTheRunEndsWithoutAnErrorAndLosesLevels) {
         if (result.Outcome == "fail") ++lost;
     }
     EXPECT_GT(lost, 0);
+}
+
+// Holds the hero, through the keyboard's steering, on one offset from the middle of the road
+// while he runs a level of the given type.
+class Steerer : public Corvane::Essence::Controller, public Corvane::Essence::IUpdatable {
+public:
+    Steerer(Game::GameContext& context, Game::LevelType type, float offset)
+        : _model(context.GetInstance<Game::GameModel>()), _type(type), _offset(offset) {}
+    void Update(float) override {
+        using Game::Events::KeyboardEvents;
+        if (_model->LevelType != _type || _model->HeroState != Game::HeroState::Running) return;
+        if (_model->HeroOffsetX > _offset + 0.1f) DispatchEvent(KeyboardEvents::LeftKeyPressed);
+        if (_model->HeroOffsetX < _offset - 0.1f) DispatchEvent(KeyboardEvents::RightKeyPressed);
+    }
+
+private:
+    std::shared_ptr<Game::GameModel> _model;
+    Game::LevelType _type;
+    float _offset;
+};
+
+// A failure on each kind of level with the game's own battle: down the middle the first regular
+// level and the first gym reach their arena with no squad, and on the second boss level the hero
+// is steered into its axe (left of the middle). The bonus levels have no hazard and no fight:
+// there the hands-off run waits at the chest and never fails.
+TEST(AuthoredLevelsRunTest, EachKindOfLevelFailsByAHazardOrAnEmptySquadAtTheArena) {
+    DataFolder data("authored_failures");
+    const GameRun run = RunGame({"--levels", "8", "--seed", "1", "--input", "none", "--level-frames", "3000", "--data-dir", data.Text()},
+                                RealBattle, nullptr, [](Game::GameContext& context) {
+                                    context.RootController().AddController(std::make_shared<Steerer>(context, Game::LevelType::Boss, -1.7f));
+                                });
+    ASSERT_EQ(run.ExitCode, 0);
+    ASSERT_EQ(run.Lines.size(), 9u) << ::testing::PrintToString(run.Lines);
+    struct Case {
+        size_t Level;
+        const char* Type;
+        const char* Outcome;
+    };
+    for (const Case& c : {Case{0, "Regular", "fail"}, Case{5, "Boss", "fail"}, Case{6, "Bonus", "timeout"}, Case{7, "Gym", "fail"}}) {
+        const Result result = ParseResult(run.Lines[c.Level]);
+        EXPECT_EQ(result.Type, c.Type) << run.Lines[c.Level];
+        EXPECT_EQ(result.Outcome, c.Outcome) << run.Lines[c.Level];
+    }
+    // The failures in their order, each with its cause; nothing else failed on the way.
+    std::vector<std::string> failures;
+    for (const std::string& entry : run.Log)
+        if (const size_t at = entry.find("LevelEvents.Failed "); at != std::string::npos) failures.push_back(entry.substr(at + 19));
+    EXPECT_EQ(failures, (std::vector<std::string>{"RegularFight", "RegularFight", "RegularFight", "RailColumn", "Axe",
+                                                  "GymFirstFight"}))
+        << ::testing::PrintToString(run.Log);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -186,6 +187,47 @@ TEST_F(UiScriptRunnerTest, ATapOnAnObjectNotOnTheScreenIsAnError) {
     RunUntilDone(runner, 10);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[UiScript] t.ui:1: tap ClaimButton: no such object on the screen"));
     EXPECT_EQ(clicks, "");
+}
+
+// A popup fading in (its group takes no input yet) would let a tap fall through to what lies
+// below: `tap` and the `when` rules wait until the element takes input.
+TEST_F(UiScriptRunnerTest, TapsWaitUntilTheirElementTakesInput) {
+    auto* group = popup->AddComponent<Engine::CanvasGroup>();
+    group->Interactable = false;
+    popup->SetActive(true);
+    UiScriptRunner& runner = Play("tap ClaimButton\nwhen Win tap ClaimButton\nquit\n");
+    runtime.RunFrames(30);
+    EXPECT_EQ(clicks, "");
+    group->Interactable = true;
+    runtime.RunFrames(4);
+    EXPECT_EQ(clicks, "ClaimButton");
+    RunUntilDone(runner, 10);
+    EXPECT_TRUE(runner.IsDone());
+
+    // A rule waits the same way, for a group that lets raycasts through as for one not interactable.
+    UiScriptRunner& rules = Play("when Win tap ClaimButton\nsleep 2\n");
+    popup->SetActive(false);
+    runtime.RunFrames(2);
+    group->BlocksRaycasts = false;
+    popup->SetActive(true);
+    runtime.RunFrames(20);
+    EXPECT_EQ(clicks, "ClaimButton");
+    group->BlocksRaycasts = true;
+    runtime.RunFrames(4);
+    EXPECT_EQ(clicks, "ClaimButtonClaimButton");
+    RunUntilDone(rules, 200);
+}
+
+TEST_F(UiScriptRunnerTest, ATapOnAnElementThatNeverTakesInputIsAnErrorAfterTheUsualTimeOut) {
+    popup->AddComponent<Engine::CanvasGroup>()->Interactable = false;
+    popup->SetActive(true);
+    UiScriptRunner& runner = Play("tap ClaimButton\nquit\n");
+    runtime.RunFrames(60 * 9);
+    EXPECT_FALSE(runner.IsDone());
+    RunUntilDone(runner, 120);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[UiScript] t.ui:1: tap ClaimButton: does not take input within 10 s"));
+    EXPECT_EQ(clicks, "");
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
 }
 
 TEST_F(UiScriptRunnerTest, HeadlessScreenshotsWarnAndTheScriptGoesOn) {

@@ -163,6 +163,31 @@ TEST_F(HeroRunner, SquadDamageKeepsHimRunningExceptOnABossLevelWithNoSquad) {
     EXPECT_EQ(Model().HeroState, HeroState::Win);
 }
 
+TEST_F(HeroRunner, HisOwnHazardHitOnABossLevelKillsHimThoughTheCompanionStands) {
+    Engine::GameObject* axe = Engine::GameObject::Create("Axe");
+    axe->AddComponent<SawView>();
+    Engine::GameObject* blade = Engine::GameObject::Create("Blade", &axe->GetTransform());
+    blade->SetTag("Obstacle");
+    auto* collider = blade->AddComponent<Engine::CapsuleCollider>();
+    struct Case {
+        LevelType Level;
+        bool Dies;
+    };
+    for (const Case& c : {Case{LevelType::Boss, true}, Case{LevelType::Regular, false}}) {
+        Dispatch(LevelEvents::Restart);
+        Model().SquadMonsters.clear();
+        recorder->Deaths.clear();
+        Model().LevelType = c.Level;
+        AddSquadMonster();
+        Dispatch(LevelEvents::Started);
+        Step(10);
+        view->OnTriggerEnter(*collider);
+        Seconds(0.6f);
+        EXPECT_EQ(Model().HeroState, c.Dies ? HeroState::Dead : HeroState::Running) << ToString(c.Level);
+        EXPECT_EQ(recorder->Deaths, c.Dies ? std::vector<FailType>{FailType::Saw} : std::vector<FailType>{}) << ToString(c.Level);
+    }
+}
+
 TEST_F(HeroRunner, WalksToHisFightPositionThenTurnsToTheArena) {
     const Engine::Quaternion arenaRotation = Engine::Rotation::Euler(Engine::Vector3(0, 180, 0));
     const Engine::Vector3 arena = roadService->GetPosition(20.0f);
@@ -251,6 +276,45 @@ TEST_F(HeroRunner, RevivesOnTheTrackStandStillThenAccelerateAndInBattleStand) {
     EXPECT_EQ(Model().HeroState, HeroState::Battle);
     EXPECT_EQ(Clip(), AnimationTrigger::Idle);
     EXPECT_EQ(controller->SpeedMultiplier(), 1.0f);
+}
+
+TEST_F(HeroRunner, RevivedOnTheTrackHeIsNotKilledAgainByTheHazardThatKilledHim) {
+    auto makeHazard = [](const char* name) {
+        Engine::GameObject* root = Engine::GameObject::Create(name);
+        root->AddComponent<SawView>();
+        Engine::GameObject* blade = Engine::GameObject::Create("Blade", &root->GetTransform());
+        blade->SetTag("Obstacle");
+        return blade->AddComponent<Engine::CapsuleCollider>();
+    };
+    Engine::CapsuleCollider* killer = makeHazard("Killer");
+    Engine::CapsuleCollider* other = makeHazard("Other");
+    Dispatch(LevelEvents::Started);
+    Step(10);
+    view->OnTriggerEnter(*killer);
+    Seconds(0.6f);
+    ASSERT_EQ(Model().HeroState, HeroState::Dead);
+    Model().LevelState = LevelState::Gameplay;
+    Dispatch(LevelEvents::Revive);
+
+    // He gets up inside its sweep: it hits him again and again, to no effect.
+    for (int i = 0; i < 3; ++i) {
+        view->OnTriggerEnter(*killer);
+        Seconds(0.6f);
+        EXPECT_EQ(Model().HeroState, HeroState::Running);
+    }
+    EXPECT_EQ(recorder->Deaths.size(), 1u);
+    // Any other hazard still kills.
+    view->OnTriggerEnter(*other);
+    Seconds(0.6f);
+    EXPECT_EQ(Model().HeroState, HeroState::Dead);
+    EXPECT_EQ(recorder->Deaths.size(), 2u);
+    // A new attempt spares nothing.
+    Dispatch(LevelEvents::Restart);
+    Dispatch(LevelEvents::Started);
+    view->OnTriggerEnter(*killer);
+    Seconds(0.6f);
+    EXPECT_EQ(Model().HeroState, HeroState::Dead);
+    EXPECT_EQ(recorder->Deaths.size(), 3u);
 }
 
 TEST_F(HeroRunner, ResetPutsEverythingBackIncludingTheLeanAndTheGunUpgrades) {

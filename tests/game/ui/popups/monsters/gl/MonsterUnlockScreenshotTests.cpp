@@ -45,13 +45,13 @@ Shot Take() {
     const std::string path = (folder / (stem + ".png")).string();
     const std::filesystem::path script = folder / (stem + ".uiscript");
     {
-        // Each `type` line lasts one frame: the HUD button and the list pop in before they take taps.
+        // Each tap waits for its element to take input; each `type` line lasts one frame: the list
+        // slides in (its entries move until then) and the unlock screen settles before its picture.
         std::ofstream out(script);
         const auto settle = [&out] {
             for (int i = 0; i < 40; ++i) out << "type x\n";
         };
         out << "wait MonstersButton\n";
-        settle();
         out << "tap MonstersButton\nwait Monsters\n";
         settle();
         out << "tap Bat\nwait MonsterUnlock 20\n";
