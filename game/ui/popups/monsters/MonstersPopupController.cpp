@@ -116,7 +116,8 @@ void MonstersPopupController::OnItemClicked(const MonsterType& type) {
     std::weak_ptr<bool> alive = _alive;
     _rewardedVideoService->ShowRewardedVideo(RewardedVideoTrigger::MonsterUnlockShop, [this, alive, type](bool completed) {
         if (alive.expired() || !*alive.lock() || !completed) return;
-        _popupsManager->ShowPopupAdditive(PopupType::MonsterUnlock, Engine::AnyRef::Box(MonsterUnlockData(type, true)));
+        if (std::shared_ptr<Corvane::Popups::IPopupsManager> popups = _popupsManager.lock())
+            popups->ShowPopupAdditive(PopupType::MonsterUnlock, Engine::AnyRef::Box(MonsterUnlockData(type, true)));
         if (MonstersPopupItemView* item = Item(type)) item->SetState(MonsterProgressState::Owned);
     });
 }

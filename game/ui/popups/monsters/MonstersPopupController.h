@@ -50,7 +50,8 @@ private:
     Engine::Handle<MonstersPopupView> _view;
     std::shared_ptr<MonstersPopupSettings> _settings;
     std::shared_ptr<MonstersService> _monstersService;
-    std::shared_ptr<Corvane::Popups::IPopupsManager> _popupsManager;
+    // Weak: the popups manager owns this popup's controller, so a strong hold would keep both alive for ever.
+    std::weak_ptr<Corvane::Popups::IPopupsManager> _popupsManager;
     std::shared_ptr<IRewardedVideoService> _rewardedVideoService;
     std::shared_ptr<LoadableSpriteViewsList> _loadableSpriteViews;
     std::map<MonsterType, Engine::Handle<MonstersPopupItemView>> _items;

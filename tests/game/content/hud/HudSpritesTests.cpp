@@ -66,7 +66,8 @@ TEST(HudSprites, ThePointsOfSpecialLevelsCarryTheirMark) {
     for (const Case& c : {Case{HudSprites::BossPoint, true}, Case{HudSprites::BonusPoint, true}, Case{HudSprites::GymPoint, true},
                           Case{HudSprites::RegularPoint, false}}) {
         SCOPED_TRACE(std::string(c.Path));
-        const Engine::Texture2D& texture = *HudSprites::Paint(c.Path)->Texture;
+        const std::shared_ptr<Engine::Sprite> sprite = HudSprites::Paint(c.Path); // kept: it owns the texture
+        const Engine::Texture2D& texture = *sprite->Texture;
         const Engine::Color face = texture.GetPixel(36, 60); // inside the face, below the middle
         int marked = 0;
         for (int y = 20; y < 52; ++y)
