@@ -163,6 +163,8 @@ TEST(AppRunnerTest, AWindowRunTakesTheManualClockWithDtOrWhenTheAppAsks) {
         });
         EXPECT_EQ(app.Run(), 0);
         EXPECT_EQ(manual, c.Manual) << c.Arguments.size();
-        if (c.Manual) EXPECT_DOUBLE_EQ(frameDelta, c.Arguments.size() > 2 ? 0.25 : 1.0 / 60.0);
+        if (c.Manual) {
+            EXPECT_DOUBLE_EQ(frameDelta, c.Arguments.size() > 2 ? 0.25 : 1.0 / 60.0);
+        }
     }
 }

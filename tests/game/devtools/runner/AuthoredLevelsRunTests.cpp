@@ -111,7 +111,9 @@ TEST(AuthoredLevelsRunTest, HandsOffTheRunEndsWithoutAnErrorAndLosesLevels) {
         // Running straight down the middle, the hero passes most gates by and reaches the arena with
         // an empty squad or runs into a hazard; where a gate lies on the middle line the squad
         // still fights, and the short frame cap ends that fight as a timeout.
-        if (result.Type == "Regular") EXPECT_NE(result.Outcome, "win") << lines[i];
+        if (result.Type == "Regular") {
+            EXPECT_NE(result.Outcome, "win") << lines[i];
+        }
         if (result.Outcome == "fail") ++lost;
     }
     EXPECT_GT(lost, 0);
