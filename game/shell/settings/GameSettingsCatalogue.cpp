@@ -4,6 +4,9 @@
 
 #include "game/shell/settings/CollectionSettingsCatalogue.h"
 
+#include "game/monetization/offers/monsters/MonstersOfferSettings.h"
+#include "game/monetization/offers/onetime/OneTimeOfferSettings.h"
+
 #include "game/shell/settings/features/BonusPopupSettings.h"
 #include "game/shell/settings/features/ChestRoomSettings.h"
 #include "game/shell/settings/features/RateUsSettings.h"
@@ -144,6 +147,8 @@ Settings::SettingsCatalogue MakeCatalogue() {
     catalogue.Add<ChestRoomSettings>().Add<BonusPopupSettings>();
     // The rate-us module reads its level.
     catalogue.Add<RateUsSettings>();
+    // The two offer modules the game leaves off read theirs when switched on.
+    catalogue.Add<OneTimeOfferSettings>().Add<MonstersOfferSettings>();
     return catalogue;
 }
 

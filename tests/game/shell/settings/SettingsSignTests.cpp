@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "_presets[0].MovingSpeedY", "a speed must not be negative, got -2"},
         SignCase{"LimitedOfferSettings.json", R"({"TimerInSeconds": -60})", "TimerInSeconds",
                  "a duration must not be negative, got -60"},
+        SignCase{"OneTimeOfferSettings.json", R"({"CooldownSeconds": -60})", "CooldownSeconds",
+                 "a duration must not be negative, got -60"},
         SignCase{"CitySettings.json", R"({"HeightRange": {"Min": 3, "Max": 1}})", "HeightRange", "Min 3 is above Max 1"},
         SignCase{"RewardsAnimationSettings.json", R"({"SpreadDurationRange": {"Min": -0.5, "Max": 1}})",
                  "SpreadDurationRange.Min", "a duration must not be negative, got -0.5"},
