@@ -124,6 +124,10 @@
 #include "game/shell/services/purchases/EmptyIAPService.h"
 #include "game/shell/services/road/RoadService.h"
 #include "game/shell/settings/SettingsContainer.h"
+#include "game/monetization/offers/onetime/OneTimeOfferController.h"
+#include "game/monetization/offers/onetime/OneTimeOfferModel.h"
+#include "game/monetization/offers/onetime/OneTimeOfferPopupView.h"
+#include "game/monetization/offers/onetime/OneTimeOfferSettings.h"
 #include "game/shell/settings/features/BonusPopupSettings.h"
 #include "game/shell/settings/features/CharactersSettings.h"
 #include "game/shell/settings/features/ChestRoomSettings.h"
@@ -502,6 +506,20 @@ TEST_F(GameContextTest, TheBonusPopupIsSwitchedOffTheNoInternetPopupUnboundAndTh
     bool rateUs = false;
     for (const auto& child : context.RootController().Children()) rateUs |= dynamic_cast<RateUsAndroidController*>(child.get()) != nullptr;
     EXPECT_TRUE(rateUs);
+}
+
+TEST_F(GameContextTest, TheOneTimeOfferIsBoundUnavailableAndTheMonstersOfferIsNotBound) {
+    GameContext& context = Build();
+    RunUntilInitialized(context);
+    const auto popups = context.GetInstance<Corvane::Popups::PopupsControllerData>();
+    EXPECT_EQ(popups->Find(PopupType::OneTimeOffer), nullptr);
+    EXPECT_EQ(popups->Find(PopupType::MonstersOffer), nullptr);
+    EXPECT_FALSE(context.Container().HasBinding<OneTimeOfferController>());
+    EXPECT_FALSE(context.Container().HasBinding<OneTimeOfferModel>());
+    // Nothing of it is made: not even its view.
+    EXPECT_EQ(context.GetGameObject().GetComponentInChildren<OneTimeOfferPopupView>(true), nullptr);
+    // Its settings are loaded with the others, for a module that switches it on.
+    EXPECT_NE(SettingsOf<OneTimeOfferSettings>(context), nullptr);
 }
 
 TEST_F(GameContextTest, AdvancedLoopSettingChoosesTheAdvancedService) {
