@@ -90,10 +90,11 @@ Engine::Routine MonstersOfferPopupController::UnlockRoutine(std::vector<MonsterT
         popups->ShowPopup(PopupType::MonsterUnlock, Engine::AnyRef::Box(MonsterUnlockData(type, true)));
         std::weak_ptr<Corvane::Popups::IPopupsManager> weak = popups;
         popups.reset();
-        co_await Engine::WaitUntil([weak] {
+        Engine::WaitUntil emptied([weak] {
             std::shared_ptr<Corvane::Popups::IPopupsManager> manager = weak.lock();
             return !manager || manager->IsEmpty();
         });
+        co_await emptied;
     }
     DispatchEvent(Events::LevelEvents::Load);
 }
