@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"UpgradesSettings.json", R"({"MultiplierStep": -0.5, "PowerPriceBase": 1, "TotalMultipliers": 3})",
                        "MultiplierStep"},
         ValidationCase{"DefaultLevelsLoopSettings.json", R"({"CycleSize": 0})", "CycleSize"},
+        ValidationCase{"MonstersOfferSettings.json", R"({"CycleSize": 0})", "CycleSize"},
+        ValidationCase{"MonstersOfferSettings.json", R"({"CycleSize": 6, "TargetCycleLevel": 6})", "TargetCycleLevel"},
+        ValidationCase{"MonstersOfferSettings.json", R"({"MonstersInOffer": 0})", "MonstersInOffer"},
         ValidationCase{"LevelsSettings.json", R"({"IsAdvancedLevelsLoop": true})", "RegularLevels",
                        SettingsIssue::Severity::Warning},
         // Only tutorials: playable (the last one is replayed), so a warning.
