@@ -48,6 +48,11 @@ void LimitedOfferPopupController::Unsubscribe() {
     _iapService->PurchaseFailed.RemoveListener(this, &LimitedOfferPopupController::OnPurchaseFailed);
 }
 
+void LimitedOfferPopupController::Request(Engine::AnyRef data) {
+    BasePopupController::Request(std::move(data));
+    if (State() == Corvane::Popups::PopupState::Requested) _service->SetPopupOpen(true);
+}
+
 void LimitedOfferPopupController::OnPopupShown() {
     _isContentShown = false;
     StartCoroutine(ShowRoutine());
@@ -76,6 +81,7 @@ Engine::Routine LimitedOfferPopupController::ShowRoutine() {
     UpdateTimer();
     LogInfo("Shown, " + std::to_string(_service->GetOfferTimeoutSeconds()) + " s left, " + std::to_string(_service->GetGemsRewards()) +
             " gems, monster " + ToString(_service->GetRewardMonsterType()));
+    _hasSentShow = true;
     DispatchEvent(LimitedOfferEvents::Show);
     if (_answers && _answers->Ask(Type()) != StandInAnswer::Wait) {
         // Headless runs play on without the bundle: the stand-in answer is the close button.
@@ -186,7 +192,10 @@ void LimitedOfferPopupController::OnPopupHidden() {
     _isPurchaseRequested = false;
     _isGranting = false;
     _service->SetPopupBuying(false);
-    DispatchEvent(LimitedOfferEvents::Hide);
+    _service->SetPopupOpen(false);
+    // A popup cleared from the queue before it showed has nothing to take back.
+    if (_hasSentShow) DispatchEvent(LimitedOfferEvents::Hide);
+    _hasSentShow = false;
     if (wasBought) _service->PurchaseCompleted.Invoke();
 }
 
