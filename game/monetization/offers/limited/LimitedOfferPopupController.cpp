@@ -26,6 +26,7 @@ LimitedOfferPopupController::LimitedOfferPopupController(LimitedOfferPopupView& 
       _assetsLoader(std::move(assetsLoader)), _answers(std::move(answers)) {
     view.CtaPressed.AddListener(this, &LimitedOfferPopupController::OnCtaPressed);
     view.ClosePressed.AddListener(this, &LimitedOfferPopupController::OnClosePressed);
+    view.TimerEnded.AddListener(this, &LimitedOfferPopupController::OnTimerEnded);
     _iapService->PurchaseSuccess.AddListener(this, &LimitedOfferPopupController::OnPurchaseSuccess);
     _iapService->PurchaseFailed.AddListener(this, &LimitedOfferPopupController::OnPurchaseFailed);
     _iapLife = _iapService->Life();
@@ -42,6 +43,7 @@ void LimitedOfferPopupController::Unsubscribe() {
     if (LimitedOfferPopupView* view = _view.Get()) {
         view->CtaPressed.RemoveListener(this, &LimitedOfferPopupController::OnCtaPressed);
         view->ClosePressed.RemoveListener(this, &LimitedOfferPopupController::OnClosePressed);
+        view->TimerEnded.RemoveListener(this, &LimitedOfferPopupController::OnTimerEnded);
     }
     if (_iapLife.expired()) return;
     _iapService->PurchaseSuccess.RemoveListener(this, &LimitedOfferPopupController::OnPurchaseSuccess);
@@ -112,6 +114,14 @@ void LimitedOfferPopupController::UpdateTimer() {
         LogInfo("Timed out");
         Hide();
     }
+}
+
+void LimitedOfferPopupController::OnTimerEnded() {
+    // The view's own end of time counts like the frame check's: once, and not during a purchase.
+    if (!IsPopupShown() || !_isContentShown || _isPurchaseRequested || _isTimedOut) return;
+    _isTimedOut = true;
+    LogInfo("Timed out");
+    Hide();
 }
 
 void LimitedOfferPopupController::Hide() {

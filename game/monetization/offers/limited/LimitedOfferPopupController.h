@@ -53,6 +53,7 @@ private:
     void Hide();
     void OnCtaPressed();
     void OnClosePressed();
+    void OnTimerEnded();
     void OnPurchaseSuccess(const IAPType& type);
     void OnPurchaseFailed(const IAPType& type);
     void Unsubscribe();
