@@ -3,7 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/resources/Resources.h"
+#include "game/content/paint/PaintedSprites.h"
 #include "game/content/paint/SpriteCanvas.h"
 
 #include <algorithm>
@@ -167,11 +167,6 @@ std::shared_ptr<Engine::Sprite> HudSprites::Paint(std::string_view path) {
     throw std::invalid_argument("No HUD sprite \"" + std::string(path) + "\".");
 }
 
-void HudSprites::Register() {
-    for (std::string_view path : All) {
-        std::string name(path);
-        Engine::Resources::RegisterFactory<Engine::Sprite>(name, [name] { return Paint(name); });
-    }
-}
+void HudSprites::Register() { Paint::RegisterPaintedSprites(All, &Paint); }
 
 } // namespace Game::Content

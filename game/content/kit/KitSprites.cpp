@@ -1,7 +1,7 @@
 #include "game/content/kit/KitSprites.h"
 
 #include "engine/math/Color.h"
-#include "engine/resources/Resources.h"
+#include "game/content/paint/PaintedSprites.h"
 #include "game/content/paint/SpriteCanvas.h"
 
 #include <algorithm>
@@ -124,11 +124,6 @@ std::shared_ptr<Engine::Sprite> KitSprites::Paint(std::string_view path) {
     throw std::invalid_argument("No kit sprite \"" + std::string(path) + "\".");
 }
 
-void KitSprites::Register() {
-    for (std::string_view path : All) {
-        std::string name(path);
-        Engine::Resources::RegisterFactory<Engine::Sprite>(name, [name] { return Paint(name); });
-    }
-}
+void KitSprites::Register() { Paint::RegisterPaintedSprites(All, &Paint); }
 
 } // namespace Game

@@ -34,6 +34,15 @@ void SpriteCanvas::Shape(const Distance& distance, const Color& color) {
         }
 }
 
+void SpriteCanvas::Shape(const Distance& distance, const Fill& fill) {
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float coverage = Coverage(distance(px, py));
+            if (coverage > 0.0f) Blend(_pixels[static_cast<size_t>(y) * _width + x], fill(px, py), coverage);
+        }
+}
+
 void SpriteCanvas::Cut(const Distance& distance) {
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {

@@ -16,6 +16,8 @@ namespace Game::Paint {
 
 // Signed distance in pixels from a point to a shape: negative inside, positive outside.
 using Distance = std::function<float(float x, float y)>;
+// The colour a shape lays at a point: a gradient, or a glow whose alpha fades.
+using Fill = std::function<Engine::Color(float x, float y)>;
 
 // The painter the interface's code-drawn sprites share: shapes given by signed distances in pixels,
 // antialiased over one pixel and laid over each other in order, with y growing upwards from the bottom row.
@@ -24,6 +26,8 @@ public:
     SpriteCanvas(int width, int height);
 
     void Shape(const Distance& distance, const Engine::Color& color);
+    // A shape whose colour changes from point to point; its alpha scales the coverage.
+    void Shape(const Distance& distance, const Fill& fill);
     // Clears what the shape covers (holes through everything painted so far).
     void Cut(const Distance& distance);
 

@@ -1,7 +1,7 @@
 #include "game/content/popups/PopupSprites.h"
 
 #include "engine/math/Color.h"
-#include "engine/resources/Resources.h"
+#include "game/content/paint/PaintedSprites.h"
 #include "game/content/paint/SpriteCanvas.h"
 
 #include <algorithm>
@@ -101,11 +101,6 @@ std::shared_ptr<Engine::Sprite> PopupSprites::Paint(std::string_view path) {
     throw std::invalid_argument("No popup sprite \"" + std::string(path) + "\".");
 }
 
-void PopupSprites::Register() {
-    for (std::string_view path : All) {
-        std::string name(path);
-        Engine::Resources::RegisterFactory<Engine::Sprite>(name, [name] { return Paint(name); });
-    }
-}
+void PopupSprites::Register() { Paint::RegisterPaintedSprites(All, &Paint); }
 
 } // namespace Game

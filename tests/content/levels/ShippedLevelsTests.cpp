@@ -17,6 +17,7 @@
 #include "game/shell/settings/gameplay/LevelsSettings.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/state/GameModel.h"
+#include "tests/game/support/WholeGame.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -35,31 +36,14 @@ namespace {
 // The first loop of the default level sequence: 21 levels, each authored level played once.
 constexpr int FirstLoop = 21;
 
-class ShippedLevelsTest : public ::testing::Test {
+class ShippedLevelsTest : public TestSupport::WholeGameTest {
 protected:
+    ShippedLevelsTest() : WholeGameTest("critterhold_shipped_levels") {}
     void SetUp() override {
-        App::ResetForTests();
-        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        dataDir = std::filesystem::temp_directory_path() / ("critterhold_shipped_levels_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
-        Engine::Screen::SetSize(540, 960);
-        runtime.SetFrameDelta(1.0 / 60.0);
-        MainScene::Build(Engine::SceneManager::GetActiveScene());
-        context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
-        Engine::UiSystem::Current().SetInputSource(nullptr);
+        StartGame();
         ASSERT_TRUE(RunUntilLogged("[Level] Loaded", 900));
         model = context->GetInstance<GameModel>();
         levels = context->GetInstance<ILevelsService>();
-    }
-    void TearDown() override {
-        App::ResetForTests();
-        std::filesystem::remove_all(dataDir);
-    }
-    bool RunUntilLogged(const std::string& line, int maxFrames) {
-        for (int i = 0; i < maxFrames && !log.Contains(Engine::LogType::Info, line); ++i) runtime.RunFrame();
-        return log.Contains(Engine::LogType::Info, line);
     }
     // Loads level `n` of the loop as the game loop does and runs until it is built.
     void Load(int n) {
@@ -77,10 +61,6 @@ protected:
         }
     }
 
-    std::filesystem::path dataDir;
-    Engine::Runtime runtime;
-    Engine::LogCapture log;
-    GameContext* context = nullptr;
     std::shared_ptr<GameModel> model;
     std::shared_ptr<ILevelsService> levels;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace Game::Settings {
@@ -108,67 +109,60 @@ int HexDigit(char c) {
     return -1;
 }
 
+// A finite number no larger in size than `largest`, and not negative where the field's name asks
+// for none; otherwise the error is reported and nothing is returned.
+std::optional<double> ReadNumber(SettingsReader& reader, const Engine::Json& json, const std::string& field, double largest) {
+    if (!json.is_number()) {
+        reader.Mismatch(field, "a number", json);
+        return std::nullopt;
+    }
+    const double v = json.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > largest) {
+        reader.Error(field, "number out of range: " + ReaderDetail::Shown(json));
+        return std::nullopt;
+    }
+    if (v < 0) {
+        if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
+            reader.Error(field, ReaderDetail::NegativeMessage(kind, json));
+            return std::nullopt;
+        }
+    }
+    return v;
+}
+
+// {"Min", "Max"}, kept only when both read and Min is not above Max.
+template <class Range>
+void ReadRange(SettingsReader& reader, const Engine::Json& json, Range& value, const std::string& field) {
+    if (!RequireObject(reader, json, field)) return;
+    WarnUnknown(reader, json, field, {"Min", "Max"});
+    auto read = value;
+    ReadKey(reader, json, "Min", read.Min, field);
+    ReadKey(reader, json, "Max", read.Max, field);
+    if (CheckRange(reader, json, read.Min, read.Max, field)) value = read;
+}
+
 } // namespace
 
 void SettingsTraits<float>::Read(SettingsReader& reader, const Engine::Json& json, float& value,
                                  const std::string& field) {
-    if (!json.is_number()) {
-        reader.Mismatch(field, "a number", json);
-        return;
-    }
-    const double v = json.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-        reader.Error(field, "number out of range: " + ReaderDetail::Shown(json));
-        return;
-    }
-    if (v < 0) {
-        if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
-            reader.Error(field, ReaderDetail::NegativeMessage(kind, json));
-            return;
-        }
-    }
-    value = static_cast<float>(v);
+    if (const auto v = ReadNumber(reader, json, field, static_cast<double>(std::numeric_limits<float>::max())))
+        value = static_cast<float>(*v);
 }
 
 void SettingsTraits<double>::Read(SettingsReader& reader, const Engine::Json& json, double& value,
                                   const std::string& field) {
-    if (!json.is_number()) {
-        reader.Mismatch(field, "a number", json);
-        return;
-    }
-    const double v = json.get<double>();
-    if (!std::isfinite(v)) {
-        reader.Error(field, "number out of range: " + ReaderDetail::Shown(json));
-        return;
-    }
-    if (v < 0) {
-        if (const char* kind = ReaderDetail::NonNegativeKind(field)) {
-            reader.Error(field, ReaderDetail::NegativeMessage(kind, json));
-            return;
-        }
-    }
-    value = v;
+    if (const auto v = ReadNumber(reader, json, field, std::numeric_limits<double>::infinity())) value = *v;
 }
 
 void SettingsTraits<Corvane::DataTypes::FloatRange>::Read(SettingsReader& reader, const Engine::Json& json,
                                                           Corvane::DataTypes::FloatRange& value,
                                                           const std::string& field) {
-    if (!RequireObject(reader, json, field)) return;
-    WarnUnknown(reader, json, field, {"Min", "Max"});
-    auto read = value;
-    ReadKey(reader, json, "Min", read.Min, field);
-    ReadKey(reader, json, "Max", read.Max, field);
-    if (CheckRange(reader, json, read.Min, read.Max, field)) value = read;
+    ReadRange(reader, json, value, field);
 }
 
 void SettingsTraits<Corvane::DataTypes::IntRange>::Read(SettingsReader& reader, const Engine::Json& json,
                                                         Corvane::DataTypes::IntRange& value, const std::string& field) {
-    if (!RequireObject(reader, json, field)) return;
-    WarnUnknown(reader, json, field, {"Min", "Max"});
-    auto read = value;
-    ReadKey(reader, json, "Min", read.Min, field);
-    ReadKey(reader, json, "Max", read.Max, field);
-    if (CheckRange(reader, json, read.Min, read.Max, field)) value = read;
+    ReadRange(reader, json, value, field);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "game/shell/services/road/RoadService.h"
 #include "tests/game/content/level/MainLevelScene.h"
 #include "tests/game/content/level/RunningGame.h"
+#include "tests/game/support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +79,8 @@ protected:
     Color At(const Vector3& world) const {
         const Vector3 s = camera->WorldToScreenPoint(world);
         EXPECT_TRUE(s.z > 0 && s.x >= 0 && s.y >= 0 && s.x < width && s.y < height) << "off the picture: " << s.x << " " << s.y;
-        const int px = std::clamp(static_cast<int>(std::lround(s.x)), 0, width - 1);
-        const int py = height - 1 - std::clamp(static_cast<int>(std::lround(s.y)), 0, height - 1);
-        const uint8_t* p = &pixels[(static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 4];
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+        return Screenshot::PixelAt(pixels, width, height, std::clamp(static_cast<int>(std::lround(s.x)), 0, width - 1),
+                                   std::clamp(static_cast<int>(std::lround(s.y)), 0, height - 1));
     }
 
     std::unique_ptr<Engine::Window> window;

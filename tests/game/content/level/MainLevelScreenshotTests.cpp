@@ -14,6 +14,7 @@
 #include "game/shell/events/GameEvents.h"
 #include "game/ui/hud/level/TransitionView.h"
 #include "tests/game/content/level/MainLevelScene.h"
+#include "tests/game/support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -72,9 +73,7 @@ protected:
     }
     // The pixel at a screen point (origin lower left).
     Engine::Color At(float x, float yUp) const {
-        const int px = static_cast<int>(std::lround(x)), py = height - 1 - static_cast<int>(std::lround(yUp));
-        const uint8_t* p = &pixels[(static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 4];
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+        return Screenshot::PixelAt(pixels, width, height, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(yUp)));
     }
     bool OnScreen(const Engine::Vector3& s) const { return s.z > 0 && s.x >= 2 && s.y >= 2 && s.x < width - 2 && s.y < height - 2; }
     // The screen point of the nearest city block top that is not behind the road or the arena.

@@ -16,6 +16,7 @@
 #include "game/shell/settings/SettingsContainer.h"
 #include "game/shell/settings/gameplay/LevelsSettings.h"
 #include "game/shell/startup/App.h"
+#include "tests/game/support/DataFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -55,18 +56,12 @@ public:
 
 class Fixture : public ::testing::Test {
 protected:
-    explicit Fixture(const std::string& name) : dataDir(std::filesystem::temp_directory_path() / ("critterhold_" + name + "_" + std::to_string(::getpid()))) {
+    explicit Fixture(const std::string& name) : dataDir("critterhold_" + name) {
         Game::App::ResetForTests();
         Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
         runtime.SetFrameDelta(1.0 / 60.0);
     }
-    ~Fixture() override {
-        Game::App::ResetForTests();
-        std::filesystem::remove_all(dataDir);
-    }
+    ~Fixture() override { Game::App::ResetForTests(); }
 
     // Builds the game, lets `author` change the loaded levels settings, and runs frames until the
     // first level is loaded.
@@ -89,7 +84,7 @@ protected:
         ASSERT_EQ(probe->Journal.back(), step);
     }
 
-    std::filesystem::path dataDir;
+    TestSupport::DataFolder dataDir;
     Engine::Runtime runtime;
     std::shared_ptr<Probe> probe = std::make_shared<Probe>();
 };

@@ -3,6 +3,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "framework/context/ContextBase.h"
+#include "tests/game/support/BareContext.h"
 #include "framework/popups/IPopupsManager.h"
 #include "platform/publisher/mediation/SimulatedMediation.h"
 #include "platform/publisher/mediation/ZTMediation.h"
@@ -46,18 +47,7 @@ public:
     bool IsEmpty() const override { return Requests.empty(); }
 };
 
-// A context with no bindings of its own that runs the given controllers under its root.
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Run(std::vector<std::shared_ptr<Corvane::Essence::Controller>> controllers) {
-        for (auto& controller : controllers) RootController().AddController(std::move(controller));
-        Initialize();
-    }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 inline Context* MakeContext() { return Engine::GameObject::Create("Context")->AddComponent<Context>(); }
 

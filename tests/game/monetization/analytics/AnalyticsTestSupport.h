@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/context/ContextBase.h"
+#include "tests/game/support/BareContext.h"
 #include "game/shell/state/GameModel.h"
 #include "platform/publisher/analytics/AnalyticsLog.h"
 
@@ -17,18 +18,7 @@
 
 namespace AnalyticsTest {
 
-// A context with no bindings of its own that runs the given controllers under its root.
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Run(std::vector<std::shared_ptr<Corvane::Essence::Controller>> controllers) {
-        for (auto& controller : controllers) RootController().AddController(std::move(controller));
-        Initialize();
-    }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 // A fresh data folder, a frozen wall clock, a runtime and a recording sink for its reports.
 class Fixture {

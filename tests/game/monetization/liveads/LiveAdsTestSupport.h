@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "framework/context/ContextBase.h"
+#include "tests/game/support/BareContext.h"
 #include "game/monetization/liveads/LiveAdsTemplate.h"
 #include "game/monetization/liveads/LiveAdsTypes.h"
 #include "game/run/level/LevelView.h"
@@ -20,17 +21,7 @@
 
 namespace LiveAdsTest {
 
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Run(std::vector<std::shared_ptr<Corvane::Essence::Controller>> controllers) {
-        for (auto& controller : controllers) RootController().AddController(std::move(controller));
-        Initialize();
-    }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 // A runtime with the game's camera (and its brain), a level view, a recording analytics sink and
 // the billboard's template; the remote values are set per test.

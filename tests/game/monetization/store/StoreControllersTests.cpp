@@ -9,6 +9,7 @@
 #include "game/monetization/store/NoAdsButtonController.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/LevelEvents.h"
+#include "tests/game/support/BareContext.h"
 
 #include <gtest/gtest.h>
 
@@ -63,17 +64,7 @@ public:
     int Clicked = 0;
 };
 
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Run(std::vector<std::shared_ptr<Corvane::Essence::Controller>> controllers) {
-        for (auto& controller : controllers) RootController().AddController(std::move(controller));
-        Initialize();
-    }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 class StoreControllersTest : public ::testing::Test {
 protected:

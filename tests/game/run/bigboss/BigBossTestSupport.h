@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/context/ContextBase.h"
+#include "tests/game/support/BareContext.h"
 #include "game/shell/data/IMonsterView.h"
 
 #include <map>
@@ -13,17 +14,7 @@
 
 namespace BigBossTest {
 
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Run(std::vector<std::shared_ptr<Corvane::Essence::Controller>> controllers) {
-        for (auto& controller : controllers) RootController().AddController(std::move(controller));
-        Initialize();
-    }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 // How many times each listened event came.
 class EventCounter : public Corvane::Essence::Controller {

@@ -18,6 +18,7 @@
 #include "game/shell/settings/gameplay/EnvironmentSettings.h"
 #include "game/shell/settings/gameplay/UpgradesSettings.h"
 #include "game/shell/utils/MultiplierTextUtil.h"
+#include "tests/game/support/BareContext.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +35,7 @@ namespace {
 constexpr const char* SegmentTemplate = "Tests/FinishTrack/Segment";
 constexpr const char* EndTemplate = "Tests/FinishTrack/End";
 
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Run(std::shared_ptr<Corvane::Essence::Controller> controller) {
-        RootController().AddController(std::move(controller));
-        Initialize();
-    }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 Engine::Color Grey(float value) { return {value, value, value, 1.0f}; }
 

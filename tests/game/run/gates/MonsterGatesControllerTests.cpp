@@ -6,6 +6,7 @@
 #include "game/run/pools/CombatLayers.h"
 #include "tests/game/run/gates/GatesTestScene.h"
 #include "tests/game/run/monsters/StandInMonsters.h"
+#include "tests/game/support/BareContext.h"
 
 namespace Game::Tests {
 namespace {
@@ -87,14 +88,7 @@ TEST_F(MonsterGatesTest, TheBoxFollowsTheGatesRotationAndScale) {
 namespace Game::Tests {
 namespace {
 
-class LinkingContext : public Engine::Behaviour<LinkingContext, Corvane::Essence::ContextBase> {
-public:
-    LinkingContext() { _isAutoInitialize = false; }
-    void Add(std::shared_ptr<Corvane::Essence::Controller> controller) { RootController().AddController(std::move(controller)); }
-
-protected:
-    void InstallBindings() override {}
-};
+using LinkingContext = TestSupport::BareContext;
 
 class FactoryMonstersAtGatesTest : public StandIn::StandInFixture {
 protected:

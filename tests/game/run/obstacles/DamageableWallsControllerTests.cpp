@@ -9,6 +9,7 @@
 #include "game/content/obstacles/ObstaclesContent.h"
 #include "game/run/obstacles/DamageableWallsController.h"
 #include "game/shell/events/LevelEvents.h"
+#include "tests/game/support/BareContext.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,7 @@ using Engine::Vector3;
 
 namespace {
 
-class WallsContext : public Engine::Behaviour<WallsContext, Corvane::Essence::ContextBase> {
-public:
-    WallsContext() { _isAutoInitialize = false; }
-    void Add(std::shared_ptr<Corvane::Essence::Controller> controller) { RootController().AddController(std::move(controller)); }
-
-protected:
-    void InstallBindings() override {}
-};
+using WallsContext = TestSupport::BareContext;
 
 class WallsControllerTest : public ::testing::Test {
 protected:

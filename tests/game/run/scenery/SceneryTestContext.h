@@ -4,23 +4,13 @@
 #include "engine/app/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "framework/context/ContextBase.h"
+#include "tests/game/support/BareContext.h"
 
 #include <memory>
 
 namespace SceneryTest {
 
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Run(std::shared_ptr<Corvane::Essence::Controller> controller) {
-        RootController().AddController(std::move(controller));
-        Initialize();
-    }
-    Corvane::Essence::Controller& Root() { return RootController(); }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 // Counts an event as the controllers hear it.
 class EventProbe : public Corvane::Essence::Controller {

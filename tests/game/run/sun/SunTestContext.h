@@ -4,21 +4,12 @@
 #include "engine/app/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "framework/context/ContextBase.h"
+#include "tests/game/support/BareContext.h"
 
 #include <memory>
 
 namespace SunTest {
 
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Run(std::shared_ptr<Corvane::Essence::Controller> controller) {
-        RootController().AddController(std::move(controller));
-        Initialize();
-    }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 } // namespace SunTest

@@ -15,12 +15,13 @@
 #include "framework/popups/PopupsController.h"
 #include "framework/popups/PopupsControllerData.h"
 #include "game/content/popups/PopupsContent.h"
-#include "game/monetization/ads/IRewardedVideoService.h"
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/settings/features/BonusPopupSettings.h"
 #include "game/shell/settings/features/RateUsSettings.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/state/GameModel.h"
+#include "tests/game/support/DataFolder.h"
+#include "tests/game/support/ScriptedVideo.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +35,7 @@
 
 namespace PromptTests {
 
-// Ready as set; a request waits until Finish answers it.
-class ScriptedVideo : public Game::IRewardedVideoService {
-public:
-    std::vector<std::string> Placements;
-    std::function<void(bool)> Pending;
-    void ShowRewardedVideo(Game::RewardedVideoTrigger trigger, std::function<void(bool)> callback) override {
-        ShowRewardedVideo(Game::ToString(trigger), std::move(callback));
-    }
-    void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> callback) override {
-        Placements.push_back(placement);
-        Pending = std::move(callback);
-    }
-    bool IsVideoReady() const override { return true; }
-    void Finish(bool watched) {
-        auto callback = std::move(Pending);
-        if (callback) callback(watched);
-    }
-};
+using ScriptedVideo = TestSupport::ScriptedVideo;
 
 class Recorder : public Corvane::Essence::Controller {
 public:
@@ -89,19 +73,12 @@ protected:
         Game::App::ResetForTests();
         Engine::NativeBridge::Reset();
         Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("critterhold_prompts_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
         runtime.SetFrameDelta(1.0 / 60.0);
     }
     ~PromptFixture() override {
         Engine::Application::SetIsEditor(false);
         Engine::NativeBridge::Reset();
         Game::App::ResetForTests();
-        std::filesystem::remove_all(dataDir);
     }
 
     // The context with the popup views under it, the module bound by `features`, initialised.
@@ -132,7 +109,7 @@ protected:
                                                              : Engine::NetworkReachability::NotReachable);
     }
 
-    std::filesystem::path dataDir;
+    TestSupport::DataFolder dataDir{"critterhold_prompts_" + TestSupport::CurrentTestName()};
     Engine::Runtime runtime;
     Engine::LogCapture log;
     Game::PopupsContent::Views views;

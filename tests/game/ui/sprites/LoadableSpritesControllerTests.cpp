@@ -9,6 +9,7 @@
 #include "game/shell/assets/SpriteReference.h"
 #include "game/ui/sprites/LoadableSpriteView.h"
 #include "game/ui/sprites/LoadableSpritesController.h"
+#include "tests/game/support/BareContext.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,7 @@ using namespace Game;
 
 namespace {
 
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Run(std::shared_ptr<Corvane::Essence::Controller> controller) {
-        RootController().AddController(std::move(controller));
-        Initialize();
-    }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 // A sprite whose load waits until the test opens its gate; then the real load runs (and fails
 // when nothing is registered at its path). Counts the loads the controller starts.

@@ -3,27 +3,18 @@
 // and looks for the labels' white there.
 #include "engine/math/Color.h"
 #include "engine/render/Texture2D.h"
+#include "tests/game/support/GameScreenshot.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct LabelBox {
-    std::string Id;
-    float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; // pixels from the lower left
-    int Missing = -1;
-};
+using LabelBox = Screenshot::Box;
 
 struct Shot {
     int ExitCode = -1;
@@ -33,45 +24,22 @@ struct Shot {
 };
 
 Shot Take(const std::string& language) {
-    Shot shot;
-    const auto folder = std::filesystem::temp_directory_path();
-    const std::string stem = "critterhold_gallery_kit_" + language + "_" + std::to_string(::getpid());
-    const std::string path = (folder / (stem + ".png")).string();
-    const std::string logPath = (folder / (stem + ".log")).string();
-    std::filesystem::remove(path);
-    const std::string command = std::string(CRITTERHOLD_EXECUTABLE) + " --gallery kit --language " + language +
-                                " --screenshot " + path + " --frames 60 --hidden --width 540 --height 960 > " + logPath + " 2>&1";
-    shot.ExitCode = std::system(command.c_str());
-    shot.Picture = Engine::Texture2D::Load(path);
-    std::ifstream log(logPath);
-    std::string line;
-    while (std::getline(log, line)) {
-        if (auto at = line.find("[KitGallery] label "); at != std::string::npos) {
-            LabelBox box;
-            std::string word;
-            std::istringstream(line.substr(at + 19)) >> box.Id >> box.X0 >> box.Y0 >> box.X1 >> box.Y1 >> word >> box.Missing;
-            shot.Labels.push_back(box);
-        }
+    const Screenshot::Run run = Screenshot::Take("critterhold_gallery_kit_" + language,
+                                                 "--gallery kit --language " + language + " --frames 60 --hidden --width 540 --height 960");
+    Shot shot{run.ExitCode, run.Picture, {}, {}};
+    for (const std::string& line : run.Lines) {
+        LabelBox box;
+        if (Screenshot::ReadBox(line, "[KitGallery] label ", box, true)) shot.Labels.push_back(box);
         if (auto at = line.find("[KitGallery] language "); at != std::string::npos) shot.Language = line.substr(at + 22);
     }
-    std::filesystem::remove(path);
-    std::filesystem::remove(logPath);
     return shot;
 }
 
 // The labels are white (the disabled one at three quarters over grey): every channel bright.
-bool IsTextColour(const Engine::Color& p) { return std::min({p.r, p.g, p.b}) > 0.8f; }
+bool IsTextColour(const Engine::Color& p) { return Screenshot::IsWhite(p, 0.8f); }
 
 // The share of the text box that is text-coloured.
-float Coverage(const Engine::Texture2D& picture, const LabelBox& box) {
-    int text = 0, all = 0;
-    for (int y = std::max(0, static_cast<int>(box.Y0)); y < std::min(picture.Height(), static_cast<int>(box.Y1)); ++y)
-        for (int x = std::max(0, static_cast<int>(box.X0)); x < std::min(picture.Width(), static_cast<int>(box.X1)); ++x) {
-            ++all;
-            if (IsTextColour(picture.GetPixel(x, picture.Height() - 1 - y))) ++text;
-        }
-    return all > 0 ? static_cast<float>(text) / static_cast<float>(all) : 0.0f;
-}
+float Coverage(const Engine::Texture2D& picture, const LabelBox& box) { return Screenshot::Share(picture, box, IsTextColour); }
 
 class KitGalleryScreenshot : public ::testing::TestWithParam<const char*> {};
 
@@ -83,7 +51,7 @@ TEST_P(KitGalleryScreenshot, EveryLabelIsDrawnInTheLanguageWithNoMissingGlyph) {
     EXPECT_EQ(shot.Language, language == "en" ? "English" : language == "ja" ? "Japanese" : "Korean");
     ASSERT_EQ(shot.Labels.size(), 11u);
     for (const LabelBox& box : shot.Labels) {
-        SCOPED_TRACE(box.Id);
+        SCOPED_TRACE(box.Name);
         EXPECT_EQ(box.Missing, 0);
         ASSERT_GT(box.X1 - box.X0, 8.0f);
         ASSERT_GT(box.Y1 - box.Y0, 8.0f);
@@ -99,7 +67,7 @@ TEST(KitGalleryScreenshotBackdrop, TheSpaceBetweenWidgetsHoldsNoTextColour) {
     Shot shot = Take("en");
     ASSERT_NE(shot.Picture, nullptr);
     // Left of the title, above the first button: only the backdrop.
-    LabelBox empty{"empty", 5, 850, 50, 900, 0};
+    LabelBox empty{5, 850, 50, 900, 0, "empty"};
     EXPECT_EQ(Coverage(*shot.Picture, empty), 0.0f);
 }
 

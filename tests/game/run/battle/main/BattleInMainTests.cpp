@@ -28,6 +28,7 @@
 #include "game/shell/state/GameModel.h"
 #include "game/shell/state/PlayerStateData.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/game/support/WholeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -72,32 +73,18 @@ private:
     std::vector<std::string>* _heard;
 };
 
-class BattleInMainTest : public ::testing::Test {
+class BattleInMainTest : public TestSupport::WholeGameTest {
 protected:
+    BattleInMainTest() : WholeGameTest("critterhold_battle_main") {}
     void SetUp() override {
-        App::ResetForTests();
-        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        dataDir = std::filesystem::temp_directory_path() / ("critterhold_battle_main_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
-        Engine::Screen::SetSize(540, 960);
-        runtime.SetFrameDelta(1.0 / 60.0);
-        BeforeBuild();
-        MainScene::Build(Engine::SceneManager::GetActiveScene());
-        Engine::GameObject* root = Engine::GameObject::Find(MainScene::ContextName);
-        settings = root->GetComponent<SettingsContainer>();
+        StartGame([this] { BeforeBuild(); });
+        // The settings loaded now, so a test may change them before the game starts.
+        settings = context->GetGameObject().GetComponent<SettingsContainer>();
         settings->Load();
-        context = root->GetComponent<GameContext>();
-        Engine::UiSystem::Current().SetInputSource(nullptr);
         context->PopupAnswers().Answerer = [this](const std::string& popup) {
             popups.push_back(popup);
             return StandInAnswer::Accept;
         };
-    }
-    void TearDown() override {
-        App::ResetForTests();
-        std::filesystem::remove_all(dataDir);
     }
 
     virtual void BeforeBuild() {}
@@ -108,13 +95,6 @@ protected:
         ASSERT_TRUE(log.Contains(Engine::LogType::Info, "[Level] Loaded"));
         context->RootController().AddController(std::make_shared<EndRecorder>(&heard));
         model = context->GetInstance<GameModel>();
-    }
-    void TapScreen() {
-        auto& input = Engine::InputSystem::Current();
-        input.QueueMouseButton(0, true, {270.0f, 480.0f});
-        runtime.RunFrame();
-        input.QueueMouseButton(0, false, {270.0f, 480.0f});
-        runtime.RunFrame();
     }
     bool RunUntilHeard(const std::string& name, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -153,11 +133,7 @@ protected:
         return nullptr;
     }
 
-    std::filesystem::path dataDir;
-    Engine::Runtime runtime;
-    Engine::LogCapture log;
     SettingsContainer* settings = nullptr;
-    GameContext* context = nullptr;
     std::shared_ptr<GameModel> model;
     std::vector<std::string> heard;
     std::vector<std::string> popups;

@@ -19,6 +19,7 @@
 #include "game/shell/startup/App.h"
 #include "game/shell/state/GameModel.h"
 #include "tests/game/run/support/RunTestContext.h"
+#include "tests/game/support/WholeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -33,33 +34,11 @@ using namespace Game::Events;
 
 namespace {
 
-class BonusLevelInMainTest : public ::testing::Test {
+class BonusLevelInMainTest : public TestSupport::WholeGameTest {
 protected:
-    void SetUp() override {
-        App::ResetForTests();
-        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        dataDir = std::filesystem::temp_directory_path() / ("critterhold_bonus_main_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
-        Engine::Screen::SetSize(540, 960);
-        runtime.SetFrameDelta(1.0 / 60.0);
-        MainScene::Build(Engine::SceneManager::GetActiveScene());
-        context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
-        Engine::UiSystem::Current().SetInputSource(nullptr);
-    }
-    void TearDown() override {
-        App::ResetForTests();
-        std::filesystem::remove_all(dataDir);
-    }
+    BonusLevelInMainTest() : WholeGameTest("critterhold_bonus_main") {}
+    void SetUp() override { StartGame(); }
 
-    bool RunUntilLogged(const std::string& line, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (log.Contains(Engine::LogType::Info, line)) return true;
-            runtime.RunFrame();
-        }
-        return log.Contains(Engine::LogType::Info, line);
-    }
     bool RunUntilHeard(const std::string& name, int maxFrames) {
         for (int i = 0; i < maxFrames && RunTest::Count(heard, name) == 0; ++i) runtime.RunFrame();
         return RunTest::Count(heard, name) > 0;
@@ -70,18 +49,7 @@ protected:
             if (entry.Message.rfind("[Level] ", 0) == 0 || entry.Type != Engine::LogType::Info) lines += entry.Message + "\n";
         return lines;
     }
-    void TapScreen() {
-        auto& input = Engine::InputSystem::Current();
-        input.QueueMouseButton(0, true, {270.0f, 480.0f});
-        runtime.RunFrame();
-        input.QueueMouseButton(0, false, {270.0f, 480.0f});
-        runtime.RunFrame();
-    }
 
-    std::filesystem::path dataDir;
-    Engine::Runtime runtime;
-    Engine::LogCapture log;
-    GameContext* context = nullptr;
     std::vector<RunTest::Heard> heard;
 };
 

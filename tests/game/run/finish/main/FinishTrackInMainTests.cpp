@@ -17,6 +17,7 @@
 #include "game/shell/settings/gameplay/FinishTrackSettings.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/state/GameModel.h"
+#include "tests/game/support/WholeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -29,37 +30,10 @@ using namespace Game;
 
 namespace {
 
-class FinishTrackInMainTest : public ::testing::Test {
+class FinishTrackInMainTest : public TestSupport::WholeGameTest {
 protected:
-    void SetUp() override {
-        App::ResetForTests();
-        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        dataDir = std::filesystem::temp_directory_path() / ("critterhold_finish_main_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
-        Engine::Screen::SetSize(540, 960);
-        runtime.SetFrameDelta(1.0 / 60.0);
-        MainScene::Build(Engine::SceneManager::GetActiveScene());
-        context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
-        Engine::UiSystem::Current().SetInputSource(nullptr);
-    }
-    void TearDown() override {
-        App::ResetForTests();
-        std::filesystem::remove_all(dataDir);
-    }
-    bool RunUntilLogged(const std::string& line, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (log.Contains(Engine::LogType::Info, line)) return true;
-            runtime.RunFrame();
-        }
-        return log.Contains(Engine::LogType::Info, line);
-    }
-
-    std::filesystem::path dataDir;
-    Engine::Runtime runtime;
-    Engine::LogCapture log;
-    GameContext* context = nullptr;
+    FinishTrackInMainTest() : WholeGameTest("critterhold_finish_main") {}
+    void SetUp() override { StartGame(); }
 };
 
 TEST_F(FinishTrackInMainTest, ARegularLevelLaysTheHiddenTrackBehindItsArenaAndRunsAtNormalTime) {

@@ -19,6 +19,7 @@
 #include "game/shell/state/GameModel.h"
 #include "platform/publisher/mediation/SimulatedMediation.h"
 #include "platform/publisher/mediation/ZTMediation.h"
+#include "tests/game/support/WholeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -33,42 +34,22 @@ using namespace Game::Events;
 
 namespace {
 
-class LevelFlowInMainTest : public ::testing::Test {
+class LevelFlowInMainTest : public TestSupport::WholeGameTest {
 protected:
+    LevelFlowInMainTest() : WholeGameTest("critterhold_flow_main") {}
     void SetUp() override {
-        App::ResetForTests();
-        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        dataDir = std::filesystem::temp_directory_path() / ("critterhold_flow_main_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
-        Engine::Screen::SetSize(540, 960);
-        runtime.SetFrameDelta(1.0 / 60.0);
-        // The game runs the ads over the mediation: here one that is up at once, always fills and
-        // plays 10 ms videos that are watched to the end.
-        Zentrio::SimulatedMediationOptions ads;
-        ads.InitDelay = 0.0;
-        ads.FillChance = 1.0;
-        ads.LoadLatency = 0.0;
-        ads.AdDuration = 0.01;
-        Zentrio::ZTMediation::Install(Zentrio::SimulatedMediation::Create(ads));
-        MainScene::Build(Engine::SceneManager::GetActiveScene());
-        context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
-        Engine::UiSystem::Current().SetInputSource(nullptr);
-    }
-    void TearDown() override {
-        App::ResetForTests();
-        std::filesystem::remove_all(dataDir);
+        StartGame([] {
+            // The game runs the ads over the mediation: here one that is up at once, always fills
+            // and plays 10 ms videos that are watched to the end.
+            Zentrio::SimulatedMediationOptions ads;
+            ads.InitDelay = 0.0;
+            ads.FillChance = 1.0;
+            ads.LoadLatency = 0.0;
+            ads.AdDuration = 0.01;
+            Zentrio::ZTMediation::Install(Zentrio::SimulatedMediation::Create(ads));
+        });
     }
 
-    // Runs frames until the line was logged; false after `maxFrames`.
-    bool RunUntilLogged(const std::string& line, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (log.Contains(Engine::LogType::Info, line)) return true;
-            runtime.RunFrame();
-        }
-        return log.Contains(Engine::LogType::Info, line);
-    }
     // The "[Level] ..." lines, in order.
     std::vector<std::string> LevelLines() const {
         std::vector<std::string> lines;
@@ -76,18 +57,6 @@ protected:
             if (entry.Type == Engine::LogType::Info && entry.Message.rfind("[Level] ", 0) == 0) lines.push_back(entry.Message);
         return lines;
     }
-    void TapScreen() {
-        auto& input = Engine::InputSystem::Current();
-        input.QueueMouseButton(0, true, {270.0f, 480.0f});
-        runtime.RunFrame();
-        input.QueueMouseButton(0, false, {270.0f, 480.0f});
-        runtime.RunFrame();
-    }
-
-    std::filesystem::path dataDir;
-    Engine::Runtime runtime;
-    Engine::LogCapture log;
-    GameContext* context = nullptr;
 };
 
 TEST_F(LevelFlowInMainTest, StartUpLoadsTheFirstLevelATapStartsItAndTheHeroReachesTheArena) {

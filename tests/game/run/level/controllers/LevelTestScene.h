@@ -11,6 +11,7 @@
 #include "engine/spline/SplineComponent.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/context/ContextBase.h"
+#include "tests/game/support/BareContext.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/run/gates/ChestGateView.h"
 #include "game/run/gates/EvoGateView.h"
@@ -46,14 +47,7 @@
 
 namespace LevelTest {
 
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Add(std::shared_ptr<Corvane::Essence::Controller> controller) { RootController().AddController(std::move(controller)); }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 // One level type and one level, whatever the number.
 class FakeLevels : public Game::ILevelsService {

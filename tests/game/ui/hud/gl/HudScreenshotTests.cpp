@@ -4,28 +4,21 @@
 #include "engine/math/Color.h"
 #include "engine/render/Texture2D.h"
 #include "game/content/hud/HudContent.h"
+#include "tests/game/support/GameScreenshot.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Box {
-    float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; // pixels from the lower left
-    int Missing = -1;
-};
+using Screenshot::At;
+using Screenshot::Box;
 
 struct Shot {
     int ExitCode = -1;
@@ -35,51 +28,20 @@ struct Shot {
 };
 
 Shot Take(const std::string& language) {
-    Shot shot;
-    const auto folder = std::filesystem::temp_directory_path();
-    const std::string stem = "critterhold_hud_" + language + "_" + std::to_string(::getpid());
-    const std::filesystem::path data = folder / (stem + "_data");
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
     // A player on the third level.
-    std::ofstream(data / "preferences.json")
-        << R"({"format":"critterhold-preferences","version":1,"entries":{"PlayerState":{"string":"{\"_levelNumber\":2}"}}})";
-    const std::string path = (folder / (stem + ".png")).string();
-    const std::string logPath = (folder / (stem + ".log")).string();
-    std::filesystem::remove(path);
-    const std::string command = std::string(CRITTERHOLD_EXECUTABLE) + " --language " + language + " --screenshot " + path +
-                                " --frames 60 --hidden --width 540 --height 960 --data-dir " + data.string() + " > " + logPath +
-                                " 2>&1";
-    shot.ExitCode = std::system(command.c_str());
-    shot.Picture = Engine::Texture2D::Load(path);
-    std::ifstream log(logPath);
-    std::string line;
-    while (std::getline(log, line)) {
-        std::string name, word;
+    const Screenshot::Run run =
+        Screenshot::Take("critterhold_hud_" + language, "--language " + language + " --frames 60 --hidden --width 540 --height 960",
+                         R"({"format":"critterhold-preferences","version":1,"entries":{"PlayerState":{"string":"{\"_levelNumber\":2}"}}})");
+    Shot shot{run.ExitCode, run.Picture, {}, {}};
+    for (const std::string& line : run.Lines) {
         Box box;
-        if (auto at = line.find("[Hud] button "); at != std::string::npos) {
-            std::istringstream(line.substr(at + 13)) >> name >> box.X0 >> box.Y0 >> box.X1 >> box.Y1;
-            shot.Buttons[name] = box;
-        } else if (auto at2 = line.find("[Hud] label "); at2 != std::string::npos) {
-            std::istringstream(line.substr(at2 + 12)) >> name >> box.X0 >> box.Y0 >> box.X1 >> box.Y1 >> word >> box.Missing;
-            shot.Labels[name] = box;
-        }
+        if (Screenshot::ReadBox(line, "[Hud] button ", box, false)) shot.Buttons[box.Name] = box;
+        else if (Screenshot::ReadBox(line, "[Hud] label ", box, true)) shot.Labels[box.Name] = box;
     }
-    std::filesystem::remove(path);
-    std::filesystem::remove(logPath);
-    std::filesystem::remove_all(data);
     return shot;
 }
 
-Engine::Color At(const Engine::Texture2D& picture, float x, float y) {
-    const int px = std::clamp(static_cast<int>(x), 0, picture.Width() - 1);
-    const int py = std::clamp(static_cast<int>(y), 0, picture.Height() - 1);
-    return picture.GetPixel(px, picture.Height() - 1 - py);
-}
-
-bool Near(const Engine::Color& a, const Engine::Color& b) {
-    return std::abs(a.r - b.r) < 0.08f && std::abs(a.g - b.g) < 0.08f && std::abs(a.b - b.b) < 0.08f;
-}
+bool Near(const Engine::Color& a, const Engine::Color& b) { return Screenshot::Near(a, b, 0.08f); }
 
 // The circle's face beside the icon: a tenth of the way in from its left and right edges.
 bool ShowsColour(const Engine::Texture2D& picture, const Box& box, const Engine::Color& colour) {
@@ -88,22 +50,11 @@ bool ShowsColour(const Engine::Texture2D& picture, const Box& box, const Engine:
 }
 
 int CountColour(const Engine::Texture2D& picture, float x0, float y0, float x1, float y1, const Engine::Color& colour) {
-    int count = 0;
-    for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
-        for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x)
-            if (Near(At(picture, static_cast<float>(x), static_cast<float>(y)), colour)) ++count;
-    return count;
+    return Screenshot::Count(picture, Box{x0, y0, x1, y1}, [&](const Engine::Color& p) { return Near(p, colour); });
 }
 
 float WhiteShare(const Engine::Texture2D& picture, const Box& box) {
-    int text = 0, all = 0;
-    for (int y = std::max(0, static_cast<int>(box.Y0)); y < std::min(picture.Height(), static_cast<int>(box.Y1)); ++y)
-        for (int x = std::max(0, static_cast<int>(box.X0)); x < std::min(picture.Width(), static_cast<int>(box.X1)); ++x) {
-            ++all;
-            const Engine::Color p = At(picture, static_cast<float>(x), static_cast<float>(y));
-            if (std::min({p.r, p.g, p.b}) > 0.8f) ++text;
-        }
-    return all > 0 ? static_cast<float>(text) / static_cast<float>(all) : 0.0f;
+    return Screenshot::Share(picture, box, [](const Engine::Color& p) { return Screenshot::IsWhite(p, 0.8f); });
 }
 
 class HudScreenshot : public ::testing::TestWithParam<const char*> {};

@@ -26,6 +26,7 @@
 #include "game/ui/hud/HudButtonView.h"
 #include "game/ui/hud/LoaderView.h"
 #include "game/ui/hud/MonstersButtonView.h"
+#include "tests/game/support/WholeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -53,50 +54,22 @@ public:
     int Restarts = 0;
 };
 
-class HudInMainTest : public ::testing::Test {
+class HudInMainTest : public TestSupport::WholeGameTest {
 protected:
+    HudInMainTest() : WholeGameTest("critterhold_hud_main_" + std::to_string(std::hash<std::string>{}(TestSupport::CurrentTestName()))) {}
     void Start(std::optional<App::Mode> mode) {
-        App::ResetForTests();
-        if (mode) App::SetMode(*mode);
-        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("critterhold_hud_main_" + std::to_string(::getpid()) + "_" + std::to_string(std::hash<std::string>{}(info->name())));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
-        Engine::Screen::SetSize(540, 960);
-        runtime.SetFrameDelta(1.0 / 60.0);
-        MainScene::Build(Engine::SceneManager::GetActiveScene());
-        context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
-        Engine::UiSystem::Current().SetInputSource(nullptr);
+        StartGame([mode] {
+            if (mode) App::SetMode(*mode);
+        });
         ASSERT_TRUE(RunUntilLogged("[Level] Loaded", 900));
         counter = std::make_shared<EventCounter>();
         context->RootController().AddController(counter);
         Settle();
     }
-    void TearDown() override {
-        App::ResetForTests();
-        std::filesystem::remove_all(dataDir);
-    }
-    bool RunUntilLogged(const std::string& line, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (log.Contains(Engine::LogType::Info, line)) return true;
-            runtime.RunFrame();
-        }
-        return log.Contains(Engine::LogType::Info, line);
-    }
     // Long enough for every show and hide tween.
     void Settle() { runtime.RunFrames(30); }
     // A pointer down and up at the centre of an element on the screen (the canvas is an overlay:
     // its world space is screen pixels).
-    void TapAt(Engine::Vector2 point) {
-        auto& input = Engine::InputSystem::Current();
-        input.QueueMouseButton(0, true, point);
-        runtime.RunFrame();
-        input.QueueMouseButton(0, false, point);
-        runtime.RunFrame();
-    }
     static Engine::Vector2 CentreOf(const HudButtonView& view) {
         Engine::Vector3 corners[4];
         Engine::RectTransform::Of(view.Button()->GetGameObject()).GetWorldCorners(corners);
@@ -120,10 +93,6 @@ protected:
         Settle();
     }
 
-    std::filesystem::path dataDir;
-    Engine::Runtime runtime;
-    Engine::LogCapture log;
-    GameContext* context = nullptr;
     std::shared_ptr<EventCounter> counter;
 };
 

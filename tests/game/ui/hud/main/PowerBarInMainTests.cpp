@@ -15,6 +15,7 @@
 #include "game/shell/startup/App.h"
 #include "game/shell/state/GameModel.h"
 #include "game/ui/hud/level/PowerBarView.h"
+#include "tests/game/support/WholeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -27,44 +28,10 @@ using namespace Game;
 
 namespace {
 
-class PowerBarInMainTest : public ::testing::Test {
+class PowerBarInMainTest : public TestSupport::WholeGameTest {
 protected:
-    void SetUp() override {
-        App::ResetForTests();
-        Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        dataDir = std::filesystem::temp_directory_path() / ("critterhold_powerbar_main_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
-        Engine::Screen::SetSize(540, 960);
-        runtime.SetFrameDelta(1.0 / 60.0);
-        MainScene::Build(Engine::SceneManager::GetActiveScene());
-        context = Engine::GameObject::Find(MainScene::ContextName)->GetComponent<GameContext>();
-        Engine::UiSystem::Current().SetInputSource(nullptr);
-    }
-    void TearDown() override {
-        App::ResetForTests();
-        std::filesystem::remove_all(dataDir);
-    }
-    bool RunUntilLogged(const std::string& line, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (log.Contains(Engine::LogType::Info, line)) return true;
-            runtime.RunFrame();
-        }
-        return log.Contains(Engine::LogType::Info, line);
-    }
-    void TapScreen() {
-        auto& input = Engine::InputSystem::Current();
-        input.QueueMouseButton(0, true, {270.0f, 480.0f});
-        runtime.RunFrame();
-        input.QueueMouseButton(0, false, {270.0f, 480.0f});
-        runtime.RunFrame();
-    }
-
-    std::filesystem::path dataDir;
-    Engine::Runtime runtime;
-    Engine::LogCapture log;
-    GameContext* context = nullptr;
+    PowerBarInMainTest() : WholeGameTest("critterhold_powerbar_main") {}
+    void SetUp() override { StartGame(); }
 };
 
 TEST_F(PowerBarInMainTest, AtTheChestTapsOnTheScreenChargeTheBarUntilTheTimeRunsOut) {

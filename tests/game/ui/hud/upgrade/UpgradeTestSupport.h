@@ -9,14 +9,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/context/ContextBase.h"
-#include "game/monetization/ads/IRewardedVideoService.h"
 #include "game/shell/services/economy/MultiplierService.h"
 #include "game/shell/services/economy/UpgradesService.h"
 #include "game/shell/settings/gameplay/UpgradesSettings.h"
 #include "game/shell/state/GameModel.h"
 #include "game/ui/hud/upgrade/UpgradeButtonView.h"
 #include "game/ui/kit/SimpleButton.h"
+#include "tests/game/support/BareContext.h"
+#include "tests/game/support/DataFolder.h"
+#include "tests/game/support/ScriptedVideo.h"
 
 #include <gtest/gtest.h>
 
@@ -30,42 +31,13 @@
 
 namespace UpgradeTests {
 
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Add(std::shared_ptr<Corvane::Essence::Controller> controller) { RootController().AddController(std::move(controller)); }
+using Context = TestSupport::BareContext;
 
-protected:
-    void InstallBindings() override {}
-};
-
-class Video : public Game::IRewardedVideoService {
-public:
-    std::vector<std::string> Placements;
-    std::function<void(bool)> Pending;
-    void ShowRewardedVideo(Game::RewardedVideoTrigger trigger, std::function<void(bool)> callback) override {
-        ShowRewardedVideo(Game::ToString(trigger), std::move(callback));
-    }
-    void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> callback) override {
-        Placements.push_back(placement);
-        Pending = std::move(callback);
-    }
-    bool IsVideoReady() const override { return true; }
-    void Finish(bool watched) {
-        auto callback = std::move(Pending);
-        if (callback) callback(watched);
-    }
-};
+using Video = TestSupport::ScriptedVideo;
 
 class UpgradeFixture : public ::testing::Test {
 protected:
     UpgradeFixture() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("critterhold_upgrade_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
         runtime.SetFrameDelta(1.0 / 60.0);
         settings->PowerPriceBase = 100;
         settings->MinBaseMultiplier = 1.0f;
@@ -79,10 +51,7 @@ protected:
         canvas->AddComponent<Engine::Canvas>();
         view = &BuildButton(canvas->GetTransform());
     }
-    ~UpgradeFixture() override {
-        Engine::PlayerPrefs::SetDataDirectory({});
-        std::filesystem::remove_all(dataDir);
-    }
+    ~UpgradeFixture() override { Engine::PlayerPrefs::SetDataDirectory({}); }
 
     static Engine::GameObject* Part(const char* name, Engine::Transform& parent) {
         Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
@@ -118,7 +87,7 @@ protected:
         return *view;
     }
 
-    std::filesystem::path dataDir;
+    TestSupport::DataFolder dataDir{"critterhold_upgrade_" + TestSupport::CurrentTestName()};
     Engine::Runtime runtime;
     Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
     std::shared_ptr<Game::GameModel> model = std::make_shared<Game::GameModel>();

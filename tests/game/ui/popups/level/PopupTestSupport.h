@@ -7,15 +7,16 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "framework/context/ContextBase.h"
 #include "framework/popups/BasePopupController.h"
 #include "game/content/popups/PopupsContent.h"
-#include "game/monetization/ads/IRewardedVideoService.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/state/GameModel.h"
 #include "game/ui/localization/LocalizationService.h"
 #include "game/ui/popups/standin/StandInPopupAnswers.h"
+#include "tests/game/support/BareContext.h"
+#include "tests/game/support/DataFolder.h"
+#include "tests/game/support/ScriptedVideo.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +30,7 @@
 
 namespace PopupTests {
 
-class Context : public Engine::Behaviour<Context, Corvane::Essence::ContextBase> {
-public:
-    Context() { _isAutoInitialize = false; }
-    void Add(std::shared_ptr<Corvane::Essence::Controller> controller) { RootController().AddController(std::move(controller)); }
-
-protected:
-    void InstallBindings() override {}
-};
+using Context = TestSupport::BareContext;
 
 // Hears what the popups send; each entry is the event's name and the gems balance then.
 class Recorder : public Corvane::Essence::Controller {
@@ -60,36 +54,12 @@ public:
     int Ticks = 0;
 };
 
-// Ready or not as set; requests wait until Finish answers them.
-class ScriptedVideo : public Game::IRewardedVideoService {
-public:
-    bool IsReady = true;
-    std::vector<std::string> Placements;
-    std::function<void(bool)> Pending;
-    void ShowRewardedVideo(Game::RewardedVideoTrigger trigger, std::function<void(bool)> callback) override {
-        ShowRewardedVideo(Game::ToString(trigger), std::move(callback));
-    }
-    void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> callback) override {
-        Placements.push_back(placement);
-        Pending = std::move(callback);
-    }
-    bool IsVideoReady() const override { return IsReady; }
-    void Finish(bool watched) {
-        auto callback = std::move(Pending);
-        if (callback) callback(watched);
-    }
-};
+using ScriptedVideo = TestSupport::ScriptedVideo;
 
 class PopupFixture : public ::testing::Test {
 protected:
     PopupFixture() {
         Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("critterhold_popups_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
         runtime.SetFrameDelta(1.0 / 60.0);
         canvas = Engine::GameObject::Create("Canvas");
         views = Game::PopupsContent::Build(canvas->GetTransform());
@@ -97,7 +67,6 @@ protected:
         recorder = std::make_shared<Recorder>(&heard, model);
         context->Add(recorder);
     }
-    ~PopupFixture() override { std::filesystem::remove_all(dataDir); }
 
     // Adds the popup under the context and shows it with the data, as the manager would.
     template <class T>
@@ -116,7 +85,7 @@ protected:
         return std::make_shared<Game::LocalizationService>(nullptr, nullptr, nullptr);
     }
 
-    std::filesystem::path dataDir;
+    TestSupport::DataFolder dataDir{"critterhold_popups_" + TestSupport::CurrentTestName()};
     Engine::Runtime runtime;
     Engine::GameObject* canvas = nullptr;
     Game::PopupsContent::Views views;

@@ -6,27 +6,18 @@
 #include "engine/render/Texture2D.h"
 #include "game/content/hud/CountersContent.h"
 #include "game/content/hud/LevelWidgetsContent.h"
+#include "tests/game/support/GameScreenshot.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
-struct Box {
-    float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; // pixels from the lower left
-    int Missing = -1;
-};
+using Screenshot::Box;
 
 struct Shot {
     int ExitCode = -1;
@@ -37,63 +28,25 @@ struct Shot {
 constexpr int Width = 540, Height = 960;
 
 Shot Take(const std::string& language, const std::string& extra) {
-    Shot shot;
-    const auto folder = std::filesystem::temp_directory_path();
-    const std::string stem = "critterhold_widgets_" + language + "_" + std::to_string(::getpid());
-    const std::filesystem::path data = folder / (stem + "_data");
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
     // A player on the third level with a balance.
-    std::ofstream(data / "preferences.json")
-        << R"({"format":"critterhold-preferences","version":1,"entries":{"PlayerState":{"string":"{\"_levelNumber\":2,\"GemsBalance\":1234}"}}})";
-    const std::string path = (folder / (stem + ".png")).string();
-    const std::string logPath = (folder / (stem + ".log")).string();
-    std::filesystem::remove(path);
-    const std::string command = std::string(CRITTERHOLD_EXECUTABLE) + " --language " + language + " --screenshot " + path + " " +
-                                extra + " --hidden --width " + std::to_string(Width) + " --height " + std::to_string(Height) +
-                                " --data-dir " + data.string() + " > " + logPath + " 2>&1";
-    shot.ExitCode = std::system(command.c_str());
-    shot.Picture = Engine::Texture2D::Load(path);
-    std::ifstream log(logPath);
-    std::string line;
-    while (std::getline(log, line)) {
-        if (auto at = line.find("[Hud] label "); at != std::string::npos) {
-            std::string name, word;
-            Box box;
-            std::istringstream(line.substr(at + 12)) >> name >> box.X0 >> box.Y0 >> box.X1 >> box.Y1 >> word >> box.Missing;
-            shot.Labels[name] = box;
-        }
+    const Screenshot::Run run = Screenshot::Take(
+        "critterhold_widgets_" + language,
+        "--language " + language + " " + extra + " --hidden --width " + std::to_string(Width) + " --height " + std::to_string(Height),
+        R"({"format":"critterhold-preferences","version":1,"entries":{"PlayerState":{"string":"{\"_levelNumber\":2,\"GemsBalance\":1234}"}}})");
+    Shot shot{run.ExitCode, run.Picture, {}};
+    for (const std::string& line : run.Lines) {
+        Box box;
+        if (Screenshot::ReadBox(line, "[Hud] label ", box, true)) shot.Labels[box.Name] = box;
     }
-    std::filesystem::remove(path);
-    std::filesystem::remove(logPath);
-    std::filesystem::remove_all(data);
     return shot;
 }
 
-Engine::Color At(const Engine::Texture2D& picture, int x, int y) {
-    return picture.GetPixel(std::clamp(x, 0, picture.Width() - 1), picture.Height() - 1 - std::clamp(y, 0, picture.Height() - 1));
-}
-
-bool Near(const Engine::Color& a, const Engine::Color& b, float tolerance = 0.1f) {
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
-}
-
 int CountColour(const Engine::Texture2D& picture, const Box& box, const Engine::Color& colour, float tolerance = 0.1f) {
-    int count = 0;
-    for (int y = static_cast<int>(box.Y0); y < static_cast<int>(box.Y1); ++y)
-        for (int x = static_cast<int>(box.X0); x < static_cast<int>(box.X1); ++x)
-            if (Near(At(picture, x, y), colour, tolerance)) ++count;
-    return count;
+    return Screenshot::Count(picture, box, [&](const Engine::Color& p) { return Screenshot::Near(p, colour, tolerance); });
 }
 
 int CountWhite(const Engine::Texture2D& picture, const Box& box) {
-    int count = 0;
-    for (int y = static_cast<int>(box.Y0); y < static_cast<int>(box.Y1); ++y)
-        for (int x = static_cast<int>(box.X0); x < static_cast<int>(box.X1); ++x) {
-            const Engine::Color p = At(picture, x, y);
-            if (std::min({p.r, p.g, p.b}) > 0.85f) ++count;
-        }
-    return count;
+    return Screenshot::Count(picture, box, [](const Engine::Color& p) { return Screenshot::IsWhite(p, 0.85f); });
 }
 
 float Area(const Box& box) { return std::max(box.X1 - box.X0, 0.0f) * std::max(box.Y1 - box.Y0, 0.0f); }
