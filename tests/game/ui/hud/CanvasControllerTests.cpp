@@ -94,10 +94,20 @@ TEST_F(CanvasControllerTest, TheViewsPressedSignalAloneIsEnough) {
     EXPECT_EQ(presses, 1);
 }
 
+// What a kit button is to the pointer: a press handler.
+class PressTaker : public Engine::Behaviour<PressTaker>, public Engine::IPointerDownHandler {
+public:
+    PressTaker() = default;
+    PressTaker(const PressTaker&) : PressTaker() {}
+    void OnPointerDown(Engine::PointerEventData&) override { ++Presses; }
+    int Presses = 0;
+};
+
 // A HUD button over the zone as the HUD builds one: a cell that pops in from scale 0 with a
-// canvas group that keeps input off while it moves, and a tappable image filling the cell.
+// canvas group that keeps input off while it moves, and a tappable image filling the cell (with
+// a press handler when it is a button, a mere picture otherwise).
 // 200 x 200 canvas units at (0, 300) from the centre: screen (220..320, 580..680) at 540 x 960.
-HidableObject* AddPoppingButton(CanvasView& view, bool tappable) {
+HidableObject* AddPoppingButton(CanvasView& view, bool button) {
     Engine::GameObject* cell = Engine::GameObject::Create("Button", &view.GetTransform());
     auto& rect = Engine::RectTransform::Of(*cell);
     rect.SetAnchors(Engine::Vector2(0.5f), Engine::Vector2(0.5f));
@@ -114,7 +124,7 @@ HidableObject* AddPoppingButton(CanvasView& view, bool tappable) {
     auto* image = circle->AddComponent<Engine::Image>();
     image->GetRectTransform().SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
     image->GetRectTransform().SetSizeDelta(Engine::Vector2(0.0f));
-    image->RaycastTarget = tappable;
+    if (button) circle->AddComponent<PressTaker>();
     cell->SetActive(false);
     return hidable;
 }
@@ -124,7 +134,7 @@ HidableObject* AddPoppingButton(CanvasView& view, bool tappable) {
 TEST_F(CanvasControllerTest, ATapOnAButtonThatStillPopsInOrOutStartsNothing) {
     struct Case {
         const char* name;
-        bool tappable;
+        bool button;
         bool hideAfterShow; // tap while it pops out again
         Engine::Vector2 point;
         int presses;
@@ -134,12 +144,12 @@ TEST_F(CanvasControllerTest, ATapOnAButtonThatStillPopsInOrOutStartsNothing) {
         {"popping in, near its corner", true, false, {225, 675}, 0},
         {"popping in, beside it", true, false, {270, 400}, 1},
         {"popping out, on its centre", true, true, {270, 630}, 0},
-        {"a view nothing in which takes taps", false, false, {270, 630}, 1},
+        {"a picture popping in, no button", false, false, {270, 630}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         presses = 0;
-        HidableObject* button = AddPoppingButton(*view, c.tappable);
+        HidableObject* button = AddPoppingButton(*view, c.button);
         button->PlayShowAnimation();
         if (c.hideAfterShow) {
             for (int i = 0; i < 90 && button->IsShowing(); ++i) runtime.RunFrame();
@@ -161,6 +171,7 @@ TEST_F(CanvasControllerTest, OnceTheButtonHasPoppedInItTakesTheTapAndTheZoneArou
     ASSERT_FALSE(button->IsShowing());
     Tap({270, 630});
     EXPECT_EQ(presses, 0);
+    EXPECT_EQ(button->GetComponentInChildren<PressTaker>()->Presses, 1);
     Tap({270, 400});
     EXPECT_EQ(presses, 1);
 }
