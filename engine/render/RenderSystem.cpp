@@ -101,6 +101,13 @@ void RenderSystem::RenderFrameNow() {
     for (size_t i = 0, n = _renderers.size(); i < n && i < _renderers.size(); ++i)
         if (Renderer* r = _renderers[i]) r->Advance(dt, unscaled);
 
+    if (!DrawsThisFrame()) {
+        const double now = Time::GameTimeAsDouble();
+        std::erase_if(_debugLines, [&](const TimedLine& l) { return l.OneFrame || l.Until <= now; });
+        _overlay.Clear();
+        return;
+    }
+
     _frame.Rewind();
     _frame.FrameIndex = static_cast<uint64_t>(Time::FrameCount());
     _frame.Width = Screen::Width();

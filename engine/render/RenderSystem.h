@@ -57,6 +57,15 @@ public:
     const RenderFrame& LastFrame() const { return _frame; }
     uint64_t FramesDrawn() const { return _framesDrawn; }
 
+    // For a run nobody watches (the headless level runner): the drawing step still steps particle
+    // systems and trails and lets debug lines expire, but gathers and hands over nothing, and the
+    // UI draws no canvas into the overlay (layout and hit tests go on), except on a frame a
+    // screenshot waits for. Off by default: tests read what the null backend was given.
+    void SetFramesUnwatched(bool unwatched) { _unwatched = unwatched; }
+    bool FramesUnwatched() const { return _unwatched; }
+    // Whether this frame is gathered and drawn.
+    bool DrawsThisFrame() const { return !_unwatched || !_captures.empty(); }
+
     // Debug lines live until the game time passes their end (one frame for a duration of 0).
     void AddDebugLine(const DebugLine& line, float duration);
 
@@ -86,6 +95,7 @@ private:
     std::vector<TimedLine> _debugLines;
     std::vector<std::string> _captures;
     uint64_t _framesDrawn = 0;
+    bool _unwatched = false;
     SystemRegistry* _registry = nullptr;
     int _stepId = 0;
 };

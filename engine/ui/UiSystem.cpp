@@ -77,6 +77,8 @@ void UiSystem::RunInput() {
 
 void UiSystem::RunDraw() {
     Canvas::ForceUpdateCanvases();
+    // Nobody sees the overlay of an unwatched frame; a list set by hand is always filled.
+    if (!_target && !RenderSystem::Current().DrawsThisFrame()) return;
     DrawCanvases(_target ? *_target : RenderSystem::Current().Overlay());
 }
 

@@ -166,7 +166,7 @@ void CountersContent::RegisterAssets() {
     ObjectTemplates::Register(GemParticleTemplate, BuildGemParticle);
 }
 
-void CountersContent::Build(Engine::Transform& layer) {
+void CountersContent::Build(Engine::Transform& layer, Engine::Transform& rewardsLayer) {
     // The column hangs from the left edge; its counters slide in from outside the screen.
     Engine::GameObject* column = Engine::GameObject::Create(CountersName, &layer);
     Engine::RectTransform& columnRect = Engine::RectTransform::Of(*column);
@@ -197,8 +197,8 @@ void CountersContent::Build(Engine::Transform& layer) {
 
     BuildGemsBalance(layer);
 
-    // The reward gems fly over the whole HUD.
-    Engine::GameObject* rewards = Engine::GameObject::Create(RewardsName, &layer);
+    // The reward gems fly over the whole HUD and over the popup whose claim sent them.
+    Engine::GameObject* rewards = Engine::GameObject::Create(RewardsName, &rewardsLayer);
     Engine::RectTransform& rewardsRect = Engine::RectTransform::Of(*rewards);
     rewardsRect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
     rewardsRect.SetSizeDelta(Engine::Vector2(0.0f));

@@ -35,8 +35,9 @@ public:
     static inline const Engine::Color PlateColor{0.16f, 0.10f, 0.34f, 1.0f};
 
     static void RegisterAssets();
-    // The counters, the plate, the anchor and the rewards layer under `layer` (the HUD's layer).
-    static void Build(Engine::Transform& layer);
+    // The counters, the plate and the anchor under `layer` (the HUD's layer); the reward flight's
+    // view under `rewardsLayer` (the canvas's layer above the popups, where a claim's gems fly).
+    static void Build(Engine::Transform& layer, Engine::Transform& rewardsLayer);
 };
 
 } // namespace Game::Content

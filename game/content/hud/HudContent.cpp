@@ -193,6 +193,7 @@ void HudContent::Build(CanvasView& view) {
     view._hudLayer = &hud;
     view._healthBarsLayer = &Layer(HealthBarsLayerName, canvas);
     view._popupsLayer = &Layer(PopupsLayerName, canvas);
+    view._rewardsLayer = &Layer(RewardsLayerName, canvas);
     Engine::RectTransform& loaders = Layer(LoaderLayerName, canvas);
     view._loaderLayer = &loaders;
     BuildLoader(loaders.GetTransform());

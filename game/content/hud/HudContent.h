@@ -13,7 +13,7 @@ namespace Game {
 class CanvasView;
 
 // The HUD of the game canvas, built in code around the canvas's tap zone: the layers (HUD,
-// health bars, popups, loaders), the top row with the settings and monsters buttons (the
+// health bars, popups, reward flight, loaders), the top row with the settings and monsters buttons (the
 // monsters button's badge counts monsters waiting to be bought; the no-ads button sits in the
 // row but never shows in this build), the restart button in the top right corner, the pointing
 // hand of the focused tutorials, the "tap to play" line on the tap zone and the loader overlay.
@@ -24,6 +24,7 @@ public:
     static constexpr const char* HudLayerName = "HudLayer";
     static constexpr const char* HealthBarsLayerName = "HealthBarsLayer";
     static constexpr const char* PopupsLayerName = "PopupsLayer";
+    static constexpr const char* RewardsLayerName = "RewardsLayer";
     static constexpr const char* LoaderLayerName = "LoaderLayer";
     static constexpr const char* TopRowName = "TopRow";
     static constexpr const char* SettingsButtonName = "SettingsButton";

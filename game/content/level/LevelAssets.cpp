@@ -38,10 +38,16 @@ constexpr float NormalArenaRadius = 9.0f;
 constexpr float LargeArenaRadius = 12.0f;
 constexpr float ArenaThickness = 0.3f;
 
-std::shared_ptr<Mesh> Disc(const std::string& name, float radius, int segments) {
+// The road's end runs onto the arena floor: two surfaces at one height there fight over the
+// depth buffer and flicker in stripes. The drawn floor sits this much under the road, too little
+// to see from the camera yet well above the depth buffer's resolution at that distance. The
+// floor's colliders stay flush with the road.
+constexpr float ArenaFloorDrop = 0.03f;
+
+std::shared_ptr<Mesh> Disc(const std::string& name, float radius, int segments, float drop) {
     auto mesh = std::make_shared<Mesh>(Engine::Primitives::Cylinder(radius, ArenaThickness, segments));
-    // The floor's top is at y = 0, flush with the road.
-    for (auto& v : mesh->Vertices) v.y -= ArenaThickness / 2.0f;
+    // The floor's top is at y = -drop: flush with the road, or just under it.
+    for (auto& v : mesh->Vertices) v.y -= ArenaThickness / 2.0f + drop;
     mesh->RecalculateBounds();
     mesh->Name = name;
     return mesh;
@@ -71,10 +77,10 @@ void RegisterMaterials() {
 }
 
 void RegisterMeshes() {
-    Resources::Register<Mesh>("meshes/Arena/Normal", Disc("ArenaNormal", NormalArenaRadius, 48));
-    Resources::Register<Mesh>("meshes/Arena/Large", Disc("ArenaLarge", LargeArenaRadius, 64));
-    Resources::Register<Mesh>("meshes/Arena/NormalCollider", Disc("ArenaNormalCollider", NormalArenaRadius, 16));
-    Resources::Register<Mesh>("meshes/Arena/LargeCollider", Disc("ArenaLargeCollider", LargeArenaRadius, 16));
+    Resources::Register<Mesh>("meshes/Arena/Normal", Disc("ArenaNormal", NormalArenaRadius, 48, ArenaFloorDrop));
+    Resources::Register<Mesh>("meshes/Arena/Large", Disc("ArenaLarge", LargeArenaRadius, 64, ArenaFloorDrop));
+    Resources::Register<Mesh>("meshes/Arena/NormalCollider", Disc("ArenaNormalCollider", NormalArenaRadius, 16, 0.0f));
+    Resources::Register<Mesh>("meshes/Arena/LargeCollider", Disc("ArenaLargeCollider", LargeArenaRadius, 16, 0.0f));
     Resources::Register<Mesh>("meshes/Level/RoadBlock",
                               std::make_shared<Mesh>(Engine::Primitives::Box({LevelContent::RoadWidth, 0.3f, 4.0f})));
     Resources::Register<Mesh>("meshes/Level/TrackSegment", std::make_shared<Mesh>(Engine::Primitives::Box({5.0f, 0.1f, 2.4f})));

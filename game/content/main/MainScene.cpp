@@ -71,10 +71,11 @@ void MainScene::Build(Engine::Scene& scene) {
     CameraRigContent::Build(root->GetTransform());
     Engine::GameObject* canvas = BuildCanvas(root->GetTransform());
     auto* canvasView = canvas->GetComponent<CanvasView>();
-    // The HUD and the canvas's layers around the tap zone; the run counters in the HUD layer.
+    // The HUD and the canvas's layers around the tap zone; the run counters in the HUD layer, the
+    // reward flight in its own layer above the popups.
     HudContent::Build(*canvasView);
     Content::CountersContent::RegisterAssets();
-    Content::CountersContent::Build(canvasView->HudLayer()->GetTransform());
+    Content::CountersContent::Build(canvasView->HudLayer()->GetTransform(), canvasView->RewardsLayer()->GetTransform());
     // The hero first: the settings name his clips, and the level's objects read the settings.
     HeroContent::Build(root->GetTransform(), CanvasName);
     Content::PickupsContent::RegisterAssets();

@@ -47,6 +47,7 @@ void CanvasView::OrderLayers() {
     if (Engine::RectTransform* bars = _healthBarsLayer.Get()) front(bars->GetTransform());
     // Whatever else the canvas holds stays between the health bars and the popups.
     if (Engine::RectTransform* popups = _popupsLayer.Get()) popups->GetTransform().SetAsLastSibling();
+    if (Engine::RectTransform* rewards = _rewardsLayer.Get()) rewards->GetTransform().SetAsLastSibling();
     if (Engine::RectTransform* loaders = _loaderLayer.Get()) loaders->GetTransform().SetAsLastSibling();
 }
 
@@ -57,6 +58,7 @@ void CanvasView::OnCloned(const Engine::CloneMap& map) {
     _hudLayer = map.Remap(_hudLayer);
     _healthBarsLayer = map.Remap(_healthBarsLayer);
     _popupsLayer = map.Remap(_popupsLayer);
+    _rewardsLayer = map.Remap(_rewardsLayer);
     _loaderLayer = map.Remap(_loaderLayer);
 }
 

@@ -25,11 +25,13 @@ public:
     Engine::Handle<Engine::RectTransform> _rectTransform;
     Engine::Handle<CanvasTapButton> _button;
     // The canvas's layers, bottom to top above the tap zone: the HUD, the health bars over the
-    // fighting monsters, the popups, and the loaders (the asset loader's and the ad loader's
+    // fighting monsters, the popups, the reward flight (the gems a claim in a popup sends to the
+    // balance fly over that popup), and the loaders (the asset loader's and the ad loader's
     // overlays), which cover everything. Any of them may be missing.
     Engine::Handle<Engine::RectTransform> _hudLayer;
     Engine::Handle<Engine::RectTransform> _healthBarsLayer;
     Engine::Handle<Engine::RectTransform> _popupsLayer;
+    Engine::Handle<Engine::RectTransform> _rewardsLayer;
     Engine::Handle<Engine::RectTransform> _loaderLayer;
 
     CanvasView() = default;
@@ -46,10 +48,11 @@ public:
     Engine::RectTransform* HudLayer() const { return _hudLayer.Get(); }
     Engine::RectTransform* HealthBarsLayer() const { return _healthBarsLayer.Get(); }
     Engine::RectTransform* PopupsLayer() const { return _popupsLayer.Get(); }
+    Engine::RectTransform* RewardsLayer() const { return _rewardsLayer.Get(); }
     Engine::RectTransform* LoaderLayer() const { return _loaderLayer.Get(); }
     // Puts the tap zone and the layers in drawing order (the canvas draws its children in
     // order, and taps go to the topmost): tap zone, HUD, health bars, whatever else the canvas
-    // holds, popups, loaders on top.
+    // holds, popups, the reward flight, loaders on top.
     void OrderLayers();
     // The world camera the canvas renders with; null for an overlay canvas.
     Engine::Camera* Camera() const;

@@ -3,6 +3,7 @@
 #include "engine/app/AppOptions.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -54,6 +55,9 @@ void LevelRunner::Install(const Engine::AppOptions& options, GameStartup::SceneC
     const bool requested = RunnerOptions::IsRequested(options);
     if (runner.HasSeed || requested) Engine::Random::InitState(runner.Seed);
     if (!requested) return;
+    // Headless, no one looks at the frames the runner plays: gather and draw none (a screenshot
+    // still draws its frame).
+    if (options.Headless) Engine::RenderSystem::Current().SetFramesUnwatched(true);
     if (!options.Has("--data-dir")) {
         // Every run without a named folder starts from a clean profile.
         static const bool removedAtExit = std::atexit(&RemoveOwnFolder) == 0;

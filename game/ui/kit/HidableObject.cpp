@@ -4,6 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -162,6 +165,47 @@ float HidableObject::HideProgress() const {
     if (_hideDuration <= 0.0f) return 1.0f;
     double elapsed = Engine::Time::UnscaledTimeAsDouble() - _hideStartedAt;
     return std::clamp(static_cast<float>(elapsed / _hideDuration), 0.0f, 1.0f);
+}
+
+namespace {
+
+// Its rectangle at its place in the parent, without its own scale and turn (what a pop animates).
+bool ShownAreaContains(const Engine::RectTransform& rect, const Engine::Vector2& screenPoint, const Engine::Camera* camera) {
+    const Engine::RectTransform* parent = rect.ParentRect();
+    if (!parent) return false;
+    Engine::Vector2 inParent;
+    if (!Engine::RectTransform::ScreenPointToLocalPointInRectangle(*parent, screenPoint, camera, inParent)) return false;
+    const Engine::Vector3& place = rect.GetTransform().LocalPosition();
+    return rect.Rect().Contains(Engine::Vector2(inParent.x - place.x, inParent.y - place.y));
+}
+
+// A press target of the view itself: a graphic that takes the pointer and whose press or click
+// goes to a handler inside the view (a button), not a caption or a picture the press passes by.
+bool HoldsAButton(const Engine::GameObject& object) {
+    bool found = false;
+    const Engine::Transform& root = object.GetTransform();
+    object.ForEachComponentInChildren<Engine::Graphic>(false, [&found, &root](Engine::Graphic& graphic) {
+        if (found || !graphic.RaycastTarget || !graphic.IsActiveAndEnabled()) return;
+        Engine::GameObject* hit = &graphic.GetGameObject();
+        for (Engine::GameObject* handler : {Engine::EventSystem::GetEventHandler<Engine::IPointerDownHandler>(hit),
+                                            Engine::EventSystem::GetEventHandler<Engine::IPointerClickHandler>(hit)}) {
+            if (handler && handler->GetTransform().IsChildOf(root)) found = true;
+        }
+    });
+    return found;
+}
+
+} // namespace
+
+bool HidableObject::SettlingViewCovers(const Engine::Vector2& screenPoint, const Engine::Camera* camera) {
+    for (HidableObject* view : Engine::GameObject::FindObjectsOfType<HidableObject>()) {
+        if (!view->IsActiveAndEnabled() || !(view->IsShowing() || view->IsHiding())) continue;
+        const Engine::GameObject& object = view->GetGameObject();
+        const auto* rect = object.GetComponent<Engine::RectTransform>();
+        if (!rect || !ShownAreaContains(*rect, screenPoint, camera)) continue;
+        if (HoldsAButton(object)) return true;
+    }
+    return false;
 }
 
 void HidableObject::SetInteractable(bool value) {

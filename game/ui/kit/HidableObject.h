@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "framework/animation/tweens/Tween.h"
 
 namespace Engine {
+class Camera;
 class CanvasGroup;
-}
+} // namespace Engine
 
 namespace Game {
 
@@ -51,6 +53,13 @@ public:
 
     bool IsShowing() const;
     bool IsHiding() const;
+
+    // True when a view that plays its show or hide (and so takes no input yet) covers the screen
+    // point with the area it has when shown (its rectangle at its place, whatever scale its pop
+    // has reached), and holds a button (a tappable graphic whose press goes to a handler inside
+    // the view). Catch-all targets below such a view (the canvas's tap zone) leave that press
+    // alone: what the player aimed at is the button.
+    static bool SettlingViewCovers(const Engine::Vector2& screenPoint, const Engine::Camera* camera);
 
     void OnCloned(const Engine::CloneMap& map) override;
 

@@ -446,3 +446,45 @@ TEST_F(RenderTest, RenderersDestroyedDuringTheFrameAreNotVisited) {
     EXPECT_EQ(RenderSystem::Current().RendererCount(), 1u);
     EXPECT_NE(Null().FindMesh("box"), nullptr);
 }
+
+// A run nobody watches: no frame is gathered or handed over, yet effects keep their time and the
+// overlay does not pile up; a screenshot still gets its frame drawn, and a watched run again
+// draws every frame.
+TEST_F(RenderTest, UnwatchedFramesAreNotGatheredButEffectsRunOnAndAScreenshotStillDraws) {
+    Box("box", Material::Lit("Red", Color::Red()));
+    GameObject* fx = GameObject::Create("Burst");
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->Main.PlayOnAwake = false;
+    ps->Main.Looping = false;
+    ps->Main.Duration = 0.5f;
+    ps->Main.StartLifetime = 0.25f;
+    ps->Emission.RateOverTime = 0.0f;
+    ps->Emission.Bursts = {{0.0f, 20, 1, 0.01f}};
+    int stopped = 0;
+    ps->Stopped = [&](ParticleSystem&) { ++stopped; };
+    RenderSystem& render = RenderSystem::Current();
+    render.SetFramesUnwatched(true);
+    ps->Play();
+    render.Overlay().AddQuad({10, 20, 30, 40}, Color::Red());
+    runtime.RunFrame();
+    EXPECT_EQ(Null().FrameCount(), 0u);
+    EXPECT_EQ(render.FramesDrawn(), 0u);
+    EXPECT_EQ(ps->ParticleCount(), 20);
+    EXPECT_TRUE(render.Overlay().Empty());
+    runtime.RunFrames(60);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(Null().FrameCount(), 0u);
+
+    render.CaptureScreenshot("unwatched.png");
+    EXPECT_TRUE(render.DrawsThisFrame());
+    runtime.RunFrame();
+    EXPECT_EQ(Null().FrameCount(), 1u);
+    EXPECT_NE(Null().FindMesh("box"), nullptr);
+    ASSERT_EQ(Null().CaptureRequests().size(), 1u);
+    runtime.RunFrame();
+    EXPECT_EQ(Null().FrameCount(), 1u);
+
+    render.SetFramesUnwatched(false);
+    runtime.RunFrame();
+    EXPECT_EQ(Null().FrameCount(), 2u);
+}

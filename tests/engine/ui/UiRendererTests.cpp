@@ -3,6 +3,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/UiTree.h"
 
 using namespace Engine;
 
@@ -23,6 +24,22 @@ TEST_F(UiTest, CanvasesDrawInSortingOrderWithGroupAlpha) {
     // 100 canvas units at scale 0.5 around the screen centre.
     EXPECT_EQ(overlay.Vertices()[0].Position, Vector2(245, 455));
     EXPECT_EQ(overlay.Vertices()[2].Position, Vector2(295, 505));
+}
+
+// An unwatched run draws no canvas, yet the canvases stay laid out and hit-testable; the frame a
+// screenshot waits for draws them.
+TEST_F(UiTest, UnwatchedFramesDrawNoCanvasButHitTestsGoOnAndAScreenshotDrawsThem) {
+    auto& image = ImageElement("Target", canvas->GetTransform(), {0, 0}, {100, 100});
+    RenderSystem& render = RenderSystem::Current();
+    render.SetFramesUnwatched(true);
+    runtime->RunFrame();
+    EXPECT_EQ(render.Null()->FrameCount(), 0u);
+    const std::vector<RaycastResult> hits = RaycastAll({270, 480});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().Target, &image);
+    render.CaptureScreenshot("ui.png");
+    runtime->RunFrame();
+    EXPECT_EQ(render.Null()->OverlayCopy().QuadCount(), 1u);
 }
 
 TEST_F(UiTest, UiShaderValuesChangeTheDrawnColours) {

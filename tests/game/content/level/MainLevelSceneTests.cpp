@@ -3,6 +3,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/scene/GameObject.h"
 #include "game/run/level/RoadSegmentViews.h"
 #include "game/run/scenery/CityController.h"
@@ -103,4 +104,42 @@ TEST_F(MainLevelSceneTest, ManyLoadsKeepTheCountOfLiveMeshesFlat) {
         context.DispatchEvent(load % 2 ? Events::LevelEvents::Restart : Events::LevelEvents::Loaded);
         EXPECT_EQ(liveAfterFrame(), first) << "load " << load;
     }
+}
+
+// The road's end runs onto the arena's floor. Drawn at one height the two surfaces fought over the
+// depth buffer there (flickering stripes); the drawn floor lies just under the road strip, while
+// the floor's collider stays flush with the road.
+TEST_F(MainLevelSceneTest, WhereTheRoadRunsOntoTheArenaTheDrawnFloorLiesJustUnderTheRoad) {
+    GameContext& context = MainLevelScene::Build(dataDir);
+    runtime.RunFrame();
+    Engine::GameObject& root = context.GetGameObject();
+    auto* level = root.GetComponentInChildren<LevelView>(true);
+    auto* arena = root.GetComponentInChildren<MainArenaView>(true);
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(arena, nullptr);
+    const Engine::Vector3 centre = arena->GetTransform().Position();
+    // The lowest road point over the floor.
+    Engine::GameObject& road = level->_splineMesh->GetGameObject();
+    const auto& strip = road.GetComponent<Engine::MeshFilter>()->SharedMesh();
+    ASSERT_NE(strip, nullptr);
+    float roadY = 1e9f;
+    int overFloor = 0;
+    for (const Engine::Vector3& v : strip->Vertices) {
+        const Engine::Vector3 w = road.GetTransform().TransformPoint(v);
+        if (glm::length(Engine::Vector3(w.x - centre.x, 0.0f, w.z - centre.z)) > 8.0f) continue;
+        roadY = std::min(roadY, w.y);
+        ++overFloor;
+    }
+    ASSERT_GT(overFloor, 0) << "the road does not reach the floor";
+    auto topOf = [](const Engine::Mesh& mesh, const Engine::Transform& at) {
+        float top = -1e9f;
+        for (const Engine::Vector3& v : mesh.Vertices) top = std::max(top, at.TransformPoint(v).y);
+        return top;
+    };
+    Engine::GameObject& floor = arena->MeshRenderer()->GetGameObject();
+    const float drawnTop = topOf(*floor.GetComponent<Engine::MeshFilter>()->SharedMesh(), floor.GetTransform());
+    const float colliderTop = topOf(*floor.GetComponent<Engine::MeshCollider>()->SharedMesh(), floor.GetTransform());
+    EXPECT_GT(roadY - drawnTop, 0.01f);
+    EXPECT_LT(roadY - drawnTop, 0.1f);
+    EXPECT_NEAR(colliderTop, roadY, 1e-3f);
 }

@@ -3,6 +3,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -10,7 +11,9 @@
 #include "game/content/views/CanvasView.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/LevelEvents.h"
+#include "framework/animation/tweens/TransformTweens.h"
 #include "game/ui/hud/CanvasController.h"
+#include "game/ui/kit/HidableObject.h"
 #include "tests/game/run/flow/FlowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +91,88 @@ TEST_F(CanvasControllerTest, TheZoneHidesWhileTheRunGoesOnAndShowsForTheNextStar
 
 TEST_F(CanvasControllerTest, TheViewsPressedSignalAloneIsEnough) {
     view->Pressed.Invoke();
+    EXPECT_EQ(presses, 1);
+}
+
+// What a kit button is to the pointer: a press handler.
+class PressTaker : public Engine::Behaviour<PressTaker>, public Engine::IPointerDownHandler {
+public:
+    PressTaker() = default;
+    PressTaker(const PressTaker&) : PressTaker() {}
+    void OnPointerDown(Engine::PointerEventData&) override { ++Presses; }
+    int Presses = 0;
+};
+
+// A HUD button over the zone as the HUD builds one: a cell that pops in from scale 0 with a
+// canvas group that keeps input off while it moves, and a tappable image filling the cell (with
+// a press handler when it is a button, a mere picture otherwise).
+// 200 x 200 canvas units at (0, 300) from the centre: screen (220..320, 580..680) at 540 x 960.
+HidableObject* AddPoppingButton(CanvasView& view, bool button) {
+    Engine::GameObject* cell = Engine::GameObject::Create("Button", &view.GetTransform());
+    auto& rect = Engine::RectTransform::Of(*cell);
+    rect.SetAnchors(Engine::Vector2(0.5f), Engine::Vector2(0.5f));
+    rect.SetSizeDelta(Engine::Vector2(200.0f));
+    rect.SetAnchoredPosition(Engine::Vector2(0.0f, 300.0f));
+    auto* hidable = cell->AddComponent<HidableObject>();
+    hidable->_canvasGroup = cell->AddComponent<Engine::CanvasGroup>();
+    auto* pop = cell->AddComponent<Corvane::Animation::TweenScale>();
+    pop->SetTarget(&cell->GetTransform());
+    pop->SetValue(0.0f, 1.0f);
+    pop->SetTimings(1.0f, 0.0f);
+    hidable->_showTween = pop;
+    Engine::GameObject* circle = Engine::GameObject::Create("Circle", &cell->GetTransform());
+    auto* image = circle->AddComponent<Engine::Image>();
+    image->GetRectTransform().SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
+    image->GetRectTransform().SetSizeDelta(Engine::Vector2(0.0f));
+    if (button) circle->AddComponent<PressTaker>();
+    cell->SetActive(false);
+    return hidable;
+}
+
+// A tap on a HUD button that is still popping in (or out) and takes no input yet used to fall
+// through to the zone and start the run.
+TEST_F(CanvasControllerTest, ATapOnAButtonThatStillPopsInOrOutStartsNothing) {
+    struct Case {
+        const char* name;
+        bool button;
+        bool hideAfterShow; // tap while it pops out again
+        Engine::Vector2 point;
+        int presses;
+    };
+    const Case cases[] = {
+        {"popping in, on its centre", true, false, {270, 630}, 0},
+        {"popping in, near its corner", true, false, {225, 675}, 0},
+        {"popping in, beside it", true, false, {270, 400}, 1},
+        {"popping out, on its centre", true, true, {270, 630}, 0},
+        {"a picture popping in, no button", false, false, {270, 630}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        presses = 0;
+        HidableObject* button = AddPoppingButton(*view, c.button);
+        button->PlayShowAnimation();
+        if (c.hideAfterShow) {
+            for (int i = 0; i < 90 && button->IsShowing(); ++i) runtime.RunFrame();
+            ASSERT_FALSE(button->IsShowing());
+            button->PlayHideAnimation();
+        }
+        runtime.RunFrame();
+        ASSERT_TRUE(button->IsShowing() || button->IsHiding());
+        Tap(c.point);
+        EXPECT_EQ(presses, c.presses);
+        Engine::Object::DestroyImmediate(&button->GetGameObject());
+    }
+}
+
+TEST_F(CanvasControllerTest, OnceTheButtonHasPoppedInItTakesTheTapAndTheZoneAroundItStillStarts) {
+    HidableObject* button = AddPoppingButton(*view, true);
+    button->PlayShowAnimation();
+    for (int i = 0; i < 90 && button->IsShowing(); ++i) runtime.RunFrame();
+    ASSERT_FALSE(button->IsShowing());
+    Tap({270, 630});
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(button->GetComponentInChildren<PressTaker>()->Presses, 1);
+    Tap({270, 400});
     EXPECT_EQ(presses, 1);
 }
 

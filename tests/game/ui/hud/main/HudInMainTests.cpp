@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/popups/IPopupsManager.h"
 #include "game/content/hud/HudContent.h"
@@ -23,6 +24,10 @@
 #include "game/shell/services/monsters/MonstersService.h"
 #include "game/shell/startup/App.h"
 #include "game/shell/state/GameModel.h"
+#include "game/shell/state/GemsChangeData.h"
+#include "game/ui/hud/counters/RewardViews.h"
+#include "game/ui/popups/level/WinPopupView.h"
+#include "game/shell/data/PopupData.h"
 #include "game/ui/hud/HudButtonView.h"
 #include "game/ui/hud/LoaderView.h"
 #include "game/ui/hud/MonstersButtonView.h"
@@ -48,7 +53,9 @@ public:
         AddListener(GameEvents::Click, Corvane::Signals::Callback<>([this] { ++Clicks; }));
         AddListener(GameEvents::SettingsClicked, Corvane::Signals::Callback<>([this] { ++SettingsClicks; }));
         AddListener(LevelEvents::Restart, Corvane::Signals::Callback<>([this] { ++Restarts; }));
+        AddListener(LevelEvents::Started, Corvane::Signals::Callback<>([this] { ++Starts; }));
     }
+    int Starts = 0;
     int Clicks = 0;
     int SettingsClicks = 0;
     int Restarts = 0;
@@ -141,6 +148,9 @@ TEST_P(HudButtonsByModeAndLevel, ShowTheButtonsTheBuildAndTheLevelAllow) {
     EXPECT_FALSE(Shown(View<RestartButtonView>()));
     TapAt(CentreOf(View<SettingsButtonView>()));
     EXPECT_EQ(counter->SettingsClicks, dev ? 1 : 0);
+    // Release builds opened "Settings": a tap while it fades in is the popup's, so close it first.
+    context->GetInstance<Corvane::Popups::IPopupsManager>()->Clear();
+    Settle();
 
     TapCanvas();
     ASSERT_TRUE(log.Contains(Engine::LogType::Info, "[Level] Started"));
@@ -213,7 +223,8 @@ TEST_F(HudInMainTest, TheLayersStackHudBarsPopupsAndLoadersAboveTheTapZone) {
     EXPECT_EQ(index("TapZone"), 0);
     EXPECT_EQ(index(HudContent::HudLayerName), 1);
     EXPECT_EQ(index(HudContent::HealthBarsLayerName), 2);
-    EXPECT_EQ(index(HudContent::PopupsLayerName), root.ChildCount() - 2);
+    EXPECT_EQ(index(HudContent::PopupsLayerName), root.ChildCount() - 3);
+    EXPECT_EQ(index(HudContent::RewardsLayerName), root.ChildCount() - 2);
     EXPECT_EQ(index(HudContent::LoaderLayerName), root.ChildCount() - 1);
     EXPECT_EQ(&canvas->HealthBarsLayer()->GetTransform(), root.GetChild(2));
     // The loader veil takes the taps meant for what lies under it.
@@ -243,6 +254,57 @@ TEST_F(HudInMainTest, EveryHudLabelHasItsTextFromTheTable) {
     EXPECT_EQ(caption(View<SettingsButtonView>()), "SETTINGS");
     EXPECT_EQ(caption(View<MonstersButtonView>()), "MONSTERS");
     EXPECT_EQ(caption(View<RestartButtonView>()), "RESTART");
+}
+
+// The buttons pop in again at each restart (scale from 0, no input until the pop ends); a tap on
+// one meanwhile used to reach the tap zone behind it and start the run.
+TEST_F(HudInMainTest, ATapOnAButtonWhileItPopsInIsNoStart) {
+    Start(std::nullopt);
+    PlayLevel(3); // the monsters button too
+    const Engine::Vector2 settings = CentreOf(View<SettingsButtonView>());
+    const Engine::Vector2 monsters = CentreOf(View<MonstersButtonView>());
+    ASSERT_TRUE(Shown(View<MonstersButtonView>()));
+    for (Engine::Vector2 point : {settings, monsters}) {
+        SCOPED_TRACE(point.x);
+        TapCanvas();
+        ASSERT_EQ(counter->Starts, 1);
+        Dispatch(LevelEvents::Restart);
+        runtime.RunFrame();
+        ASSERT_TRUE(View<SettingsButtonView>().IsShowing());
+        TapAt(point);
+        Settle();
+        EXPECT_EQ(counter->Starts, 1);
+        EXPECT_FALSE(log.Contains(Engine::LogType::Error, ""));
+        context->GetInstance<Corvane::Popups::IPopupsManager>()->Clear();
+        Settle();
+        counter->Starts = 0;
+    }
+}
+
+// A claim in "Win" sends its gems flying from the claim button to the balance: they are drawn
+// over the popup, not hidden under it.
+TEST_F(HudInMainTest, TheClaimedGemsFlyOverTheWinPopup) {
+    Start(std::nullopt);
+    auto popups = context->GetInstance<Corvane::Popups::IPopupsManager>();
+    WinPopupData data(0, LevelType::Regular, 2.0f, 40, false);
+    popups->ShowPopup("Win", Engine::AnyRef::Box(data));
+    Settle();
+    WinPopupView& win = View<WinPopupView>();
+    ASSERT_TRUE(Shown(win));
+    context->GetInstance<PlayerStateData>()->IncreaseGemsCount(
+        GemsIncreasedData(40, Engine::Vector3(270.0f, 300.0f, 0.0f), GemsChangerGroupType::Core, GemsChangerId::Win));
+    runtime.RunFrames(5);
+    auto canvas = context->GetInstance<CanvasView>();
+    const std::vector<Engine::UiTreeEntry> entries = Engine::UiTree::Collect(*canvas->_canvas);
+    int lastOfPopup = -1, firstGem = -1;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        Engine::Transform& t = entries[i].Target->GetTransform();
+        if (t.IsChildOf(win.GetTransform())) lastOfPopup = i;
+        if (firstGem < 0 && entries[i].Target->GetComponentInParent<RewardParticleView>()) firstGem = i;
+    }
+    ASSERT_GE(lastOfPopup, 0);
+    ASSERT_GE(firstGem, 0) << "no gem in flight";
+    EXPECT_GT(firstGem, lastOfPopup);
 }
 
 } // namespace
