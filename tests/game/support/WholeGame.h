@@ -2,11 +2,12 @@
 // The whole game headless, started as on a phone: a fresh app state, the content of the source
 // tree, a data folder of its own, a 540x960 portrait screen at 60 frames a second, "Main" built
 // as the game builds it and its context found. The UI's own pointer source is off, so the test's
-// queued taps are the only input.
+// queued taps are the only input. The engine's generator starts from one fixed seed.
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Vector.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +37,9 @@ protected:
         Engine::Resources::SetContentDirectory(CRITTERHOLD_SOURCE_CONTENT_DIR);
         Engine::Screen::SetSize(540, 960);
         runtime.SetFrameDelta(1.0 / 60.0);
+        // The engine's generator is seeded from the clock; a fixed seed makes every run of a test
+        // play the same battle.
+        Engine::Random::InitState(1);
         if (beforeBuild) beforeBuild();
         Game::MainScene::Build(Engine::SceneManager::GetActiveScene());
         context = Engine::GameObject::Find(Game::MainScene::ContextName)->GetComponent<Game::GameContext>();
