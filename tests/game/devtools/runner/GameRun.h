@@ -5,6 +5,8 @@
 // attached to the composition root; without a plan the game's own battle plays.
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
+#include "engine/app/ClockOffset.h"
+#include "engine/dates/DateTime.h"
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -64,6 +66,8 @@ inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripte
     std::shared_ptr<ScriptedArena> arena;
     Game::Runner::LevelRunnerController::KeepLogs(true);
     Engine::AppRunner app(arguments);
+    app.AddOptions(Engine::ClockOffset::CommandLineOptions());
+    app.AddBootStep("clock", [](Engine::Runtime&, const Engine::AppOptions& options) { Engine::ClockOffset::Apply(options); });
     app.AddOptions(Game::GameStartup::CommandLineOptions());
     app.AddOptions(Game::Runner::LevelRunner::CommandLineOptions());
     app.AddBootStep("start-up", [&](Engine::Runtime& runtime, const Engine::AppOptions& options) {
@@ -99,6 +103,7 @@ inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripte
     if (arena) run.OffsetsAtGates = arena->OffsetsAtGates;
     Game::Runner::LevelRunnerController::KeepLogs(false);
     Engine::PlayerPrefs::SetDataDirectory({});
+    Engine::WallClock::SetShift(Engine::TimeSpan(0));
     Game::App::ResetForTests();
     return run;
 }
