@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +107,33 @@ inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripte
     Engine::WallClock::SetShift(Engine::TimeSpan(0));
     Game::App::ResetForTests();
     return run;
+}
+
+// The fields a scripted run adds at the end of a level line (what the player owns as the level
+// ends); Parsed is false when the line has none.
+struct OwnedFields {
+    bool Parsed = false;
+    int Reloads = -1;
+    long long PurchasedGems = -1;
+    int HatsOwned = -1;
+    std::string HatWorn;
+    std::string Monsters;
+    long long Balance = -1;
+};
+
+inline OwnedFields ParseOwned(const std::string& line) {
+    static const std::regex form(R"(^level=\d+ .* balance=(\d+) reloads=(\d+) iap_gems=(\d+) hats_owned=(\d+) hat_worn=(\S+) monsters=(\S+)$)");
+    std::smatch m;
+    OwnedFields fields;
+    if (!std::regex_match(line, m, form)) return fields;
+    fields.Parsed = true;
+    fields.Balance = std::stoll(m[1]);
+    fields.Reloads = std::stoi(m[2]);
+    fields.PurchasedGems = std::stoll(m[3]);
+    fields.HatsOwned = std::stoi(m[4]);
+    fields.HatWorn = m[5];
+    fields.Monsters = m[6];
+    return fields;
 }
 
 // The stored "PlayerState" document of a data folder.
