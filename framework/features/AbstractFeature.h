@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/reflect/TypeOf.h"
 #include "engine/scene/Object.h"
+
+#include <string>
+#include <vector>
 
 namespace Corvane::Essence {
 
@@ -30,10 +34,21 @@ public:
     // Read once, when the module is bound.
     virtual bool IsAvailable() { return true; }
 
+    // The types the module bound, in the order it bound them, for the composition root's
+    // binding log.
+    const std::vector<std::string>& BoundTypes() const { return _boundTypes; }
+
 protected:
     AbstractFeature() = default;
 
+    // Records T as bound by the module; call it right after the binding.
+    template <class T>
+    void Bound() {
+        _boundTypes.push_back(Engine::TypeOf<T>().FullName());
+    }
+
 private:
+    std::vector<std::string> _boundTypes;
     Engine::Handle<ContextBase> _context;
 };
 

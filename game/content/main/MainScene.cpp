@@ -12,6 +12,7 @@
 #include "game/content/gates/GatesContent.h"
 #include "game/content/obstacles/ObstaclesContent.h"
 #include "game/content/pickups/PickupsContent.h"
+#include "game/content/offers/limited/LimitedOfferContent.h"
 #include "game/content/popups/MonsterPopupsContent.h"
 #include "game/content/popups/PopupsContent.h"
 #include "game/content/main/CameraRigContent.h"
@@ -49,10 +50,11 @@ Engine::GameObject* BuildCanvas(Engine::Transform& parent) {
     return object;
 }
 
-// The popups, in the canvas's popups layer: the monster popups first, so the level popups
-// (and the ad loader last of all) lie in front of them.
+// The popups, in the canvas's popups layer: the monster popups and the offer first, so the
+// level popups (and the ad loader last of all) lie in front of them.
 void BuildPopups(Engine::Transform& layer) {
     MonsterPopupsContent::Build(layer);
+    LimitedOfferContent::Build(layer);
     PopupsContent::Build(layer);
     MonsterPopupsContent::BuildPreview(layer);
 }

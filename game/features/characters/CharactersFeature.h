@@ -3,9 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/features/FeatureBase.h"
 
-#include <string>
-#include <vector>
-
 namespace Game {
 
 // The hero characters module. Always available.
@@ -24,17 +21,6 @@ public:
     CharactersFeature() = default;
 
     void OnFeatureEnabled() override;
-
-    // The types bound, in order ("Game.CharactersModel", ...).
-    const std::vector<std::string>& BoundTypes() const { return _boundTypes; }
-
-private:
-    template <class T>
-    void Bound() {
-        _boundTypes.push_back(Engine::TypeOf<T>().FullName());
-    }
-
-    std::vector<std::string> _boundTypes;
 };
 REFLECT_TYPE(CharactersFeature);
 

@@ -3,9 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/features/FeatureBase.h"
 
-#include <string>
-#include <vector>
-
 namespace Game {
 
 // The hat shop module. Always available.
@@ -23,17 +20,6 @@ public:
     SkinShopFeature() = default;
 
     void OnFeatureEnabled() override;
-
-    // The types bound, in order ("Game.SkinShopModel", ...).
-    const std::vector<std::string>& BoundTypes() const { return _boundTypes; }
-
-private:
-    template <class T>
-    void Bound() {
-        _boundTypes.push_back(Engine::TypeOf<T>().FullName());
-    }
-
-    std::vector<std::string> _boundTypes;
 };
 REFLECT_TYPE(SkinShopFeature);
 

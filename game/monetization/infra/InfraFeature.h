@@ -3,9 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/features/AbstractFeature.h"
 
-#include <string>
-#include <vector>
-
 namespace Game {
 
 // The infrastructure module: the localization service with the localized views of the scene,
@@ -30,18 +27,8 @@ public:
     void OnFeatureEnabled() override;
     bool IsAvailable() override { return true; }
 
-    // The types bound, in order ("Game.LocalizationService", ...).
-    const std::vector<std::string>& BoundTypes() const { return _boundTypes; }
-
 private:
     void BindStoreController(Corvane::Essence::ContextBase& context);
-
-    template <class T>
-    void Bound() {
-        _boundTypes.push_back(Engine::TypeOf<T>().FullName());
-    }
-
-    std::vector<std::string> _boundTypes;
 };
 REFLECT_TYPE(InfraFeature);
 

@@ -1,6 +1,7 @@
 #include "game/monetization/store/NoAdsButtonController.h"
 
 #include "engine/time/Time.h"
+#include "game/shell/data/PopupType.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/LevelEvents.h"
 
@@ -13,10 +14,10 @@ using Events::GameEvents;
 using Events::LevelEvents;
 
 NoAdsButtonController::NoAdsButtonController(INoAdsButtonView& view, std::shared_ptr<GameModel> model,
-                                             std::shared_ptr<NoAdsButtonSettings> settings,
+                                             std::shared_ptr<NoAdsButtonSettings> settings, std::shared_ptr<INoAdsOffer> offer,
                                              std::shared_ptr<IIAPService> iapService,
                                              std::shared_ptr<Corvane::Popups::IPopupsManager> popupsManager)
-    : _view(&view), _model(std::move(model)), _settings(std::move(settings)), _iapService(std::move(iapService)),
+    : _view(&view), _model(std::move(model)), _settings(std::move(settings)), _offer(std::move(offer)), _iapService(std::move(iapService)),
       _popupsManager(std::move(popupsManager)) {
     SetEventsPriority(Corvane::Essence::ControllerEventPriority::Low);
     view.Clicked().AddListener(this, &NoAdsButtonController::OnClicked);
@@ -59,8 +60,8 @@ void NoAdsButtonController::Update(float) {
 }
 
 void NoAdsButtonController::OnClicked() {
-    // The limited offer comes with its own module; until then a click buys directly.
-    _iapService->BuyProduct(IAPType::NoAds);
+    if (_offer && _popupsManager && _offer->IsOfferAvailable()) _popupsManager->ShowPopup(PopupType::LimitedOffer);
+    else _iapService->BuyProduct(IAPType::NoAds);
     DispatchEvent(GameEvents::NoAdsClicked);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/context/Updatable.h"
 #include "framework/popups/IPopupsManager.h"
 #include "game/monetization/store/INoAdsButtonView.h"
+#include "game/monetization/store/INoAdsOffer.h"
 #include "game/shell/services/purchases/IIAPService.h"
 #include "game/shell/settings/interface/NoAdsButtonSettings.h"
 #include "game/shell/state/GameModel.h"
@@ -15,11 +16,14 @@ namespace Game {
 
 // Records a completed no-ads purchase for the whole game (whoever started it): the player state
 // keeps it, GameEvents.NoAdsPurchased tells the rest. Its HUD button is never offered (the
-// no-ads product is sold through the limited offer), so every show request hides it.
+// no-ads product is sold through the limited offer), so every show request hides it. A click
+// opens the offer's popup while the offer is available, else buys no-ads directly; without an
+// offer (null) it always buys.
 class NoAdsButtonController : public Corvane::Essence::Controller, public Corvane::Essence::IUpdatable {
 public:
     NoAdsButtonController(INoAdsButtonView& view, std::shared_ptr<GameModel> model, std::shared_ptr<NoAdsButtonSettings> settings,
-                          std::shared_ptr<IIAPService> iapService, std::shared_ptr<Corvane::Popups::IPopupsManager> popupsManager);
+                          std::shared_ptr<INoAdsOffer> offer, std::shared_ptr<IIAPService> iapService,
+                          std::shared_ptr<Corvane::Popups::IPopupsManager> popupsManager);
     ~NoAdsButtonController() override;
 
     void Update(float deltaTime) override;
@@ -38,6 +42,7 @@ private:
     INoAdsButtonView* _view;
     std::shared_ptr<GameModel> _model;
     std::shared_ptr<NoAdsButtonSettings> _settings;
+    std::shared_ptr<INoAdsOffer> _offer;
     std::shared_ptr<IIAPService> _iapService;
     std::shared_ptr<Corvane::Popups::IPopupsManager> _popupsManager;
     std::weak_ptr<void> _iapLife;

@@ -18,6 +18,7 @@
 #include "game/content/views/CanvasView.h"
 #include "engine/app/Application.h"
 #include "game/monetization/infra/InfraFeature.h"
+#include "game/monetization/offers/limited/LimitedOfferFeature.h"
 #include "game/monetization/liveads/DormantAdModules.h"
 #include "game/run/finish/FinishTrackController.h"
 #include "game/run/battle/BattleController.h"
@@ -693,6 +694,8 @@ void GameContext::BindFeatures() {
     // services, the banner, the store controller and the call to action.
     std::shared_ptr<InfraFeature> infra = BindFeature<InfraFeature>();
     for (const std::string& type : infra->BoundTypes()) _bindingOrder.push_back(type);
+    // The limited offer: the no-ads bundle's popup on its level, its timer and its grant.
+    for (const std::string& type : BindFeature<LimitedOfferFeature>()->BoundTypes()) _bindingOrder.push_back(type);
     // Rate-us: the store's review prompt on its level.
     for (const std::string& type : BindFeature<RateUsFeature>()->BoundTypes()) _bindingOrder.push_back(type);
     // The hat shop module: the catalogue, its prices and its loading and saving.

@@ -16,11 +16,11 @@ bool BonusPopupFeature::IsAvailable() {
 void BonusPopupFeature::OnFeatureEnabled() {
     Corvane::Essence::ContextBase& context = Context();
     context.BindController<BonusPopupTriggerController>();
-    _boundTypes.push_back(Engine::TypeOf<BonusPopupTriggerController>().FullName());
+    Bound<BonusPopupTriggerController>();
     context.BindController<BonusPopupController>().NonLazy();
-    _boundTypes.push_back(Engine::TypeOf<BonusPopupController>().FullName());
+    Bound<BonusPopupController>();
     context.BindFromHierarchy<BonusPopupView>();
-    _boundTypes.push_back(Engine::TypeOf<BonusPopupView>().FullName());
+    Bound<BonusPopupView>();
     RegisterPopup<BonusPopupController>(PopupType::Bonus);
 }
 

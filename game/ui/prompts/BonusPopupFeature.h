@@ -3,9 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/features/FeatureBase.h"
 
-#include <string>
-#include <vector>
-
 namespace Game {
 
 // The bonus popup module, available when BonusPopupSettings.IsAvailable (the composition root
@@ -19,11 +16,6 @@ public:
 
     bool IsAvailable() override;
     void OnFeatureEnabled() override;
-
-    const std::vector<std::string>& BoundTypes() const { return _boundTypes; }
-
-private:
-    std::vector<std::string> _boundTypes;
 };
 REFLECT_TYPE(BonusPopupFeature);
 

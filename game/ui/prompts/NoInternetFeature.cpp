@@ -13,11 +13,11 @@ bool NoInternetFeature::IsAvailable() { return App::IsDevVersion() || App::IsAnd
 void NoInternetFeature::OnFeatureEnabled() {
     Corvane::Essence::ContextBase& context = Context();
     context.BindFromHierarchy<NoInternetPopupView>();
-    _boundTypes.push_back(Engine::TypeOf<NoInternetPopupView>().FullName());
+    Bound<NoInternetPopupView>();
     context.BindController<NoInternetController>();
-    _boundTypes.push_back(Engine::TypeOf<NoInternetController>().FullName());
+    Bound<NoInternetController>();
     context.BindController<NoInternetPopupController>().NonLazy();
-    _boundTypes.push_back(Engine::TypeOf<NoInternetPopupController>().FullName());
+    Bound<NoInternetPopupController>();
     RegisterPopup<NoInternetPopupController>(PopupType::NoInternet);
 }
 

@@ -3,9 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/features/FeatureBase.h"
 
-#include <string>
-#include <vector>
-
 namespace Game {
 
 // The no-internet module, available in development builds and on Android (so always here);
@@ -19,11 +16,6 @@ public:
 
     bool IsAvailable() override;
     void OnFeatureEnabled() override;
-
-    const std::vector<std::string>& BoundTypes() const { return _boundTypes; }
-
-private:
-    std::vector<std::string> _boundTypes;
 };
 REFLECT_TYPE(NoInternetFeature);
 

@@ -7,7 +7,7 @@ namespace Game {
 
 void RateUsFeature::OnFeatureEnabled() {
     Context().BindController<RateUsAndroidController>();
-    _boundTypes.push_back(Engine::TypeOf<RateUsAndroidController>().FullName());
+    Bound<RateUsAndroidController>();
 }
 
 } // namespace Game

@@ -3,9 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/features/AbstractFeature.h"
 
-#include <string>
-#include <vector>
-
 namespace Game {
 
 // The rate-us module: always available; binds RateUsAndroidController (start-up) on every
@@ -15,11 +12,6 @@ public:
     RateUsFeature() = default;
 
     void OnFeatureEnabled() override;
-
-    const std::vector<std::string>& BoundTypes() const { return _boundTypes; }
-
-private:
-    std::vector<std::string> _boundTypes;
 };
 REFLECT_TYPE(RateUsFeature);
 

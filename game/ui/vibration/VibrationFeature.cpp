@@ -24,7 +24,7 @@ void VibrationFeature::OnFeatureEnabled() {
     case Manager::Android: context.Bind<IVibrationManager, AndroidVibrationManager>(); break;
     case Manager::None: return;
     }
-    _boundTypes.push_back(Engine::TypeOf<IVibrationManager>().FullName());
+    Bound<IVibrationManager>();
 }
 
 } // namespace Game

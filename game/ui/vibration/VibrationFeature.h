@@ -3,9 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/features/AbstractFeature.h"
 
-#include <string>
-#include <vector>
-
 namespace Game {
 
 // The vibration module: binds the IVibrationManager of the platform. Available by default.
@@ -23,12 +20,6 @@ public:
     static Manager ManagerFor(bool isEditor, bool isIOS, bool isAndroid);
 
     void OnFeatureEnabled() override;
-
-    // The types bound, in order ("Game.IVibrationManager").
-    const std::vector<std::string>& BoundTypes() const { return _boundTypes; }
-
-private:
-    std::vector<std::string> _boundTypes;
 };
 REFLECT_TYPE(VibrationFeature);
 

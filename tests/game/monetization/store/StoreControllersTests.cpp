@@ -136,7 +136,7 @@ TEST(DevelopmentPurchaseTest, ParsesTypeAndLevel) {
 
 TEST_F(StoreControllersTest, ANoAdsPurchaseIsRecordedWhoeverStartedItAndTheButtonNeverShows) {
     auto controller =
-        std::make_shared<NoAdsButtonController>(view, model, std::make_shared<NoAdsButtonSettings>(), store, nullptr);
+        std::make_shared<NoAdsButtonController>(view, model, std::make_shared<NoAdsButtonSettings>(), nullptr, store, nullptr);
     Start({controller});
     context->DispatchEvent(LevelEvents::Loaded);
     context->DispatchEvent(LevelEvents::Restart);

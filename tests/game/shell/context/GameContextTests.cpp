@@ -27,6 +27,8 @@
 #include "game/monetization/ads/InterstitialService.h"
 #include "game/monetization/ads/RewardedVideoService.h"
 #include "game/monetization/store/IAPController.h"
+#include "game/monetization/offers/limited/LimitedOfferController.h"
+#include "game/monetization/offers/limited/LimitedOfferPopupController.h"
 #include "game/monetization/store/IAPService.h"
 #include "game/monetization/store/NoAdsButtonController.h"
 #include "game/run/battle/BattleController.h"
@@ -208,7 +210,7 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
 
     const std::vector<std::string>& order = context.BindingOrder();
     ASSERT_GT(settingsCount, 10u);
-    ASSERT_EQ(order.size(), settingsCount + 188);
+    ASSERT_EQ(order.size(), settingsCount + 195);
     const auto& settings = context.GetGameObject().GetComponent<SettingsContainer>()->Settings();
     for (size_t i = 0; i < settingsCount; ++i) EXPECT_EQ(order[i], settings[i].GetType()->FullName()) << i;
     const std::vector<std::string> table(order.begin() + static_cast<std::ptrdiff_t>(settingsCount), order.end());
@@ -284,7 +286,10 @@ TEST_F(GameContextTest, BindsInTheOrderOfTheTableAfterTheSettings) {
                          "Game.IRewardedVideoService", "Game.IInterstitialService", "Game.AnalyticsController",
                          "Game.AttributionController", "Game.BannersController",
                          "Game.IAPController", "Game.CtaButtonController", "Game.PushTokenController",
-                         "Game.CpaSolutionController", "Game.RateUsAndroidController", "Game.SkinShopModel",
+                         "Game.CpaSolutionController", "Game.LimitedOfferService", "Game.INoAdsOffer",
+                         "Game.LimitedOfferSkinProvider", "Game.LimitedOfferMonsterProvider", "Game.LimitedOfferPopupView",
+                         "Game.LimitedOfferController", "Game.LimitedOfferPopupController",
+                         "Game.RateUsAndroidController", "Game.SkinShopModel",
                          "Game.SkinShopService", "Game.ISkinShopEconomyService", "Game.HeroSkinController",
                          "Game.SkinShopStateController",
                          "Game.IVibrationManager"}));
@@ -424,6 +429,8 @@ TEST_F(GameContextTest, ResolvesTheSharedModelTheStoreAndTheServices) {
                                                     &Engine::TypeOf<CtaButtonController>(),
                                                     &Engine::TypeOf<PushTokenController>(),
                                                     &Engine::TypeOf<CpaSolutionController>(),
+                                                    &Engine::TypeOf<LimitedOfferController>(),
+                                                    &Engine::TypeOf<LimitedOfferPopupController>(),
                                                     &Engine::TypeOf<RateUsAndroidController>(),
                                                     &Engine::TypeOf<HeroSkinController>(),
                                                     &Engine::TypeOf<SkinShopStateController>()};
