@@ -218,9 +218,11 @@ Engine::Routine UiScriptRunner::Run(UiScriptRunner* self) {
             }
             // A tap while the element fades or pops in would fall through to what lies below it.
             const double until = Engine::Time::UnscaledTimeAsDouble() + UiScript::DefaultWaitSeconds;
+            // A standing rule may start its own tap meanwhile (the same element may become ready
+            // for both in one frame): this one waits for it to end, so two taps never overlap.
             Engine::WaitUntil ready([&] {
                 object = FindShown(command.Target);
-                return !object || TakesInput(*object) || Engine::Time::UnscaledTimeAsDouble() >= until;
+                return !object || (!self->_isTapping && TakesInput(*object)) || Engine::Time::UnscaledTimeAsDouble() >= until;
             });
             co_await ready;
             if (!object) {

@@ -228,6 +228,20 @@ TEST_F(UiScriptRunnerTest, TapsWaitUntilTheirElementTakesInput) {
     RunUntilDone(rules, 200);
 }
 
+// A rule and a tap line whose element takes input in the same frame tap one after the other:
+// overlapping presses would make one click of two.
+TEST_F(UiScriptRunnerTest, ARuleAndATapReadyInTheSameFrameTapInTurn) {
+    auto* group = popup->AddComponent<Engine::CanvasGroup>();
+    group->Interactable = false;
+    popup->SetActive(true);
+    UiScriptRunner& runner = Play("when Win tap ClaimButton\ntap ClaimButton\nquit\n");
+    runtime.RunFrames(5);
+    EXPECT_EQ(clicks, "");
+    group->Interactable = true;
+    RunUntilDone(runner, 30);
+    EXPECT_EQ(clicks, "ClaimButtonClaimButton");
+}
+
 TEST_F(UiScriptRunnerTest, ATapOnAnElementThatNeverTakesInputIsAnErrorAfterTheUsualTimeOut) {
     popup->AddComponent<Engine::CanvasGroup>()->Interactable = false;
     popup->SetActive(true);
