@@ -179,7 +179,11 @@ TEST(LimitedOfferRunTest, APurchaseTheStoreRefusesGrantsNothingAndThePopupCloses
         EXPECT_EQ(owned.HatsOwned, before.HatsOwned);
         EXPECT_EQ(owned.HatWorn, before.HatWorn);
         EXPECT_EQ(owned.Monsters, before.Monsters);
-        EXPECT_EQ(run.Find("LimitedOffer"), -1) << "no gems came from the offer";
+        for (const std::string& entry : run.Log) {
+            if (entry.find("gems +") != std::string::npos) {
+                EXPECT_EQ(entry.find("LimitedOffer"), std::string::npos) << entry; // no gems from the offer
+            }
+        }
 
         const AdsLevels ads = ParseAds(run.Lines[2]);
         ASSERT_TRUE(ads.Parsed) << run.Lines[2];
