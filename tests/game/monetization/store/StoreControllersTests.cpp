@@ -5,6 +5,7 @@
 #include "game/monetization/store/DevelopmentPurchase.h"
 #include "game/monetization/store/HiddenNoAdsButtonView.h"
 #include "game/monetization/store/IAPController.h"
+#include "game/monetization/store/INoAdsOffer.h"
 #include "game/monetization/store/NoAdsButtonController.h"
 #include "game/shell/events/GameEvents.h"
 #include "game/shell/events/LevelEvents.h"
@@ -152,6 +153,36 @@ TEST_F(StoreControllersTest, ANoAdsPurchaseIsRecordedWhoeverStartedItAndTheButto
     view.Clicked().Invoke();
     EXPECT_EQ(store->Bought, std::vector<IAPType>{IAPType::NoAds});
     EXPECT_EQ(probe->Clicked, 1);
+}
+
+// An offer whose availability the test sets, and a popups manager that records what it opens.
+class SwitchedOffer : public INoAdsOffer {
+public:
+    bool Available = true;
+    bool IsOfferAvailable() const override { return Available; }
+};
+
+class OpenedPopups : public Corvane::Popups::IPopupsManager {
+public:
+    std::vector<std::string> Opened;
+    void Clear() override {}
+    void ShowPopup(const std::string& type, Engine::AnyRef) override { Opened.push_back(type); }
+    void ShowPopupAdditive(const std::string& type, Engine::AnyRef) override { Opened.push_back(type); }
+    bool IsEmpty() const override { return Opened.empty(); }
+};
+
+TEST_F(StoreControllersTest, AClickOpensTheOfferWhileItIsAvailableElseBuys) {
+    auto offer = std::make_shared<SwitchedOffer>();
+    auto popups = std::make_shared<OpenedPopups>();
+    Start({std::make_shared<NoAdsButtonController>(view, model, std::make_shared<NoAdsButtonSettings>(), offer, store, popups)});
+    view.Clicked().Invoke();
+    EXPECT_EQ(popups->Opened, std::vector<std::string>{"LimitedOffer"});
+    EXPECT_TRUE(store->Bought.empty());
+    offer->Available = false;
+    view.Clicked().Invoke();
+    EXPECT_EQ(popups->Opened.size(), 1u);
+    EXPECT_EQ(store->Bought, std::vector<IAPType>{IAPType::NoAds});
+    EXPECT_EQ(probe->Clicked, 2);
 }
 
 } // namespace
