@@ -43,6 +43,8 @@ void LimitedOfferController::Unsubscribe() {
 }
 
 void LimitedOfferController::OnLevelLoaded() {
+    // Asked once: a load while the popup is still queued or on screen does not ask again.
+    if (_service->IsPopupOpen()) return;
     if (!_iapService->IsInitialized() || _playerState->IsNoAdsPurchased() || !_service->IsOfferAvailable()) return;
     if (!ShouldOpen(_playerState->LevelNumber(), _settings->AvailableFromLevel, _playerState->IsLimitedOfferShown())) return;
     LogInfo("Open at level " + std::to_string(_playerState->LevelNumber()));

@@ -26,6 +26,7 @@ LimitedOfferPopupController::LimitedOfferPopupController(LimitedOfferPopupView& 
       _assetsLoader(std::move(assetsLoader)), _answers(std::move(answers)) {
     view.CtaPressed.AddListener(this, &LimitedOfferPopupController::OnCtaPressed);
     view.ClosePressed.AddListener(this, &LimitedOfferPopupController::OnClosePressed);
+    view.TimerEnded.AddListener(this, &LimitedOfferPopupController::OnTimerEnded);
     _iapService->PurchaseSuccess.AddListener(this, &LimitedOfferPopupController::OnPurchaseSuccess);
     _iapService->PurchaseFailed.AddListener(this, &LimitedOfferPopupController::OnPurchaseFailed);
     _iapLife = _iapService->Life();
@@ -42,10 +43,16 @@ void LimitedOfferPopupController::Unsubscribe() {
     if (LimitedOfferPopupView* view = _view.Get()) {
         view->CtaPressed.RemoveListener(this, &LimitedOfferPopupController::OnCtaPressed);
         view->ClosePressed.RemoveListener(this, &LimitedOfferPopupController::OnClosePressed);
+        view->TimerEnded.RemoveListener(this, &LimitedOfferPopupController::OnTimerEnded);
     }
     if (_iapLife.expired()) return;
     _iapService->PurchaseSuccess.RemoveListener(this, &LimitedOfferPopupController::OnPurchaseSuccess);
     _iapService->PurchaseFailed.RemoveListener(this, &LimitedOfferPopupController::OnPurchaseFailed);
+}
+
+void LimitedOfferPopupController::Request(Engine::AnyRef data) {
+    BasePopupController::Request(std::move(data));
+    if (State() == Corvane::Popups::PopupState::Requested) _service->SetPopupOpen(true);
 }
 
 void LimitedOfferPopupController::OnPopupShown() {
@@ -76,6 +83,7 @@ Engine::Routine LimitedOfferPopupController::ShowRoutine() {
     UpdateTimer();
     LogInfo("Shown, " + std::to_string(_service->GetOfferTimeoutSeconds()) + " s left, " + std::to_string(_service->GetGemsRewards()) +
             " gems, monster " + ToString(_service->GetRewardMonsterType()));
+    _hasSentShow = true;
     DispatchEvent(LimitedOfferEvents::Show);
     if (_answers && _answers->Ask(Type()) != StandInAnswer::Wait) {
         // Headless runs play on without the bundle: the stand-in answer is the close button.
@@ -106,6 +114,14 @@ void LimitedOfferPopupController::UpdateTimer() {
         LogInfo("Timed out");
         Hide();
     }
+}
+
+void LimitedOfferPopupController::OnTimerEnded() {
+    // The view's own end of time counts like the frame check's: once, and not during a purchase.
+    if (!IsPopupShown() || !_isContentShown || _isPurchaseRequested || _isTimedOut) return;
+    _isTimedOut = true;
+    LogInfo("Timed out");
+    Hide();
 }
 
 void LimitedOfferPopupController::Hide() {
@@ -186,7 +202,10 @@ void LimitedOfferPopupController::OnPopupHidden() {
     _isPurchaseRequested = false;
     _isGranting = false;
     _service->SetPopupBuying(false);
-    DispatchEvent(LimitedOfferEvents::Hide);
+    _service->SetPopupOpen(false);
+    // A popup cleared from the queue before it showed has nothing to take back.
+    if (_hasSentShow) DispatchEvent(LimitedOfferEvents::Hide);
+    _hasSentShow = false;
     if (wasBought) _service->PurchaseCompleted.Invoke();
 }
 

@@ -33,6 +33,7 @@ public:
     ~LimitedOfferPopupController() override;
 
     void Update(float deltaTime) override;
+    void Request(Engine::AnyRef data = nullptr) override;
 
     bool IsPurchaseRequested() const { return _isPurchaseRequested; }
     bool IsTimedOut() const { return _isTimedOut; }
@@ -52,6 +53,7 @@ private:
     void Hide();
     void OnCtaPressed();
     void OnClosePressed();
+    void OnTimerEnded();
     void OnPurchaseSuccess(const IAPType& type);
     void OnPurchaseFailed(const IAPType& type);
     void Unsubscribe();
@@ -70,6 +72,7 @@ private:
     bool _isTimedOut = false;
     bool _isContentShown = false;
     bool _isGranting = false;
+    bool _hasSentShow = false;
     bool _isSubscribed = false;
 };
 REFLECT_TYPE(LimitedOfferPopupController, Corvane::Popups::BasePopupController<>, Corvane::Essence::IUpdatable);

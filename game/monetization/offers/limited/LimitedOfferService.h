@@ -65,6 +65,9 @@ public:
     // otherwise the offer's start-up controller does.
     bool IsPopupBuying() const { return _isPopupBuying; }
     void SetPopupBuying(bool value) { _isPopupBuying = value; }
+    // The popup is queued or on screen (from its request until it has hidden or was cleared).
+    bool IsPopupOpen() const { return _isPopupOpen; }
+    void SetPopupOpen(bool value) { _isPopupOpen = value; }
     // Grants the gems (flying from gemsPosition) and the hats when a purchase is pending, and
     // clears the mark; false, granting nothing, without one. The caller announces the hat change.
     bool ClaimBundle(const Engine::Vector3& gemsPosition);
@@ -83,6 +86,7 @@ private:
     std::shared_ptr<UpgradesService> _upgradesService;
     std::optional<Engine::DateTime> _endDateTime;
     bool _isPopupBuying = false;
+    bool _isPopupOpen = false;
 };
 REFLECT_TYPE(LimitedOfferService, INoAdsOffer);
 

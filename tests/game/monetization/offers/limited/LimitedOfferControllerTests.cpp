@@ -61,4 +61,26 @@ TEST_F(LimitedOfferControllerTest, APendingPurchaseThatEndsWithoutASaleIsForgott
     EXPECT_TRUE(popups->Requests.empty());
 }
 
+TEST_F(LimitedOfferControllerTest, ALoadWhileThePopupIsQueuedOrShownDoesNotAskAgain) {
+    for (int i = 0; i < settings->AvailableFromLevel; ++i) model->IncreaseLevelNumber();
+    auto controller = MakeController();
+    auto popup = MakePopup();
+    context->DispatchEvent(Events::LevelEvents::Loaded);
+    ASSERT_EQ(popups->Requests.size(), 1u);
+    popup->Request(); // what the manager does with the request
+    context->DispatchEvent(Events::LevelEvents::Loaded);
+    EXPECT_EQ(popups->Requests.size(), 1u);
+    popup->ShowPopup();
+    Frames(2);
+    context->DispatchEvent(Events::LevelEvents::Loaded);
+    EXPECT_EQ(popups->Requests.size(), 1u);
+    view->ClosePressed.Invoke();
+    Frames(60);
+    EXPECT_FALSE(popup->IsPopupShown());
+    // Hidden: the next load of its level asks again while the time runs.
+    context->DispatchEvent(Events::LevelEvents::Loaded);
+    EXPECT_EQ(popups->Requests.size(), 2u);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Show", "Hide"}));
+}
+
 } // namespace

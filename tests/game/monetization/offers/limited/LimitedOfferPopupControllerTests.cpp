@@ -162,6 +162,19 @@ TEST_F(LimitedOfferPopupTest, TheTimeRunningOutHidesThePopupOnceUnlessAPurchaseI
     EXPECT_TRUE(Requests().empty());
 }
 
+TEST_F(LimitedOfferPopupTest, TheViewsTimerEndHidesThePopupOnceButNotDuringAPurchase) {
+    Buy();
+    view->TimerEnded.Invoke();
+    EXPECT_FALSE(popup->IsTimedOut());
+    store->Fail();
+    view->TimerEnded.Invoke();
+    view->TimerEnded.Invoke();
+    EXPECT_TRUE(popup->IsTimedOut());
+    Settle();
+    EXPECT_FALSE(popup->IsPopupShown());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Show", "Hide"}));
+}
+
 TEST_F(LimitedOfferPopupTest, TheStandInAnswerClosesThePopup) {
     Close();
     Settle();
