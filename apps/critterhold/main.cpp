@@ -1,5 +1,6 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
+#include "engine/app/ClockOffset.h"
 #include "engine/core/Log.h"
 #include "engine/native/DeviceLanguage.h"
 #include "engine/native/NativeBridge.h"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     Engine::AppRunner app(argc, argv);
     // The executable shows what its stand-in devices do (a vibration it would play).
     Engine::Log::SetDebugEnabled(true);
+    // The wall clock the game reads, moved for the whole run when asked (--clock-offset SECONDS),
+    // before anything reads it.
+    app.AddOptions(Engine::ClockOffset::CommandLineOptions());
+    app.AddBootStep("clock", [](Engine::Runtime&, const Engine::AppOptions& options) { Engine::ClockOffset::Apply(options); });
     // Where the player's state and the content live (the game's --data-dir and --content-dir);
     // both default to the environment and the standard places when the options are absent.
     app.AddBootStep("folders", [](Engine::Runtime&, const Engine::AppOptions& options) {

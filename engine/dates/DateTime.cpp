@@ -1,5 +1,6 @@
 #include "engine/dates/DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -68,6 +69,7 @@ struct ClockState {
     std::mutex Mutex;
     std::optional<int64_t> FrozenUtcTicks;
     std::optional<int64_t> FixedOffsetTicks;
+    int64_t ShiftTicks = 0;
 };
 
 ClockState& Clock() {
@@ -272,13 +274,32 @@ TimeSpan WallClock::LocalOffset(int64_t localTicks) {
     return UtcOffset(localTicks - first.Ticks());
 }
 
+void WallClock::SetShift(TimeSpan shift) {
+    auto& clock = Clock();
+    std::lock_guard lock(clock.Mutex);
+    clock.ShiftTicks = shift.Ticks();
+}
+
+TimeSpan WallClock::Shift() {
+    auto& clock = Clock();
+    std::lock_guard lock(clock.Mutex);
+    return TimeSpan(clock.ShiftTicks);
+}
+
 int64_t WallClock::UtcNowTicks() {
     auto& clock = Clock();
+    std::optional<int64_t> frozen;
+    int64_t shift = 0;
     {
         std::lock_guard lock(clock.Mutex);
-        if (clock.FrozenUtcTicks) return *clock.FrozenUtcTicks;
+        frozen = clock.FrozenUtcTicks;
+        shift = clock.ShiftTicks;
     }
-    return SystemUtcTicks();
+    const int64_t now = std::clamp<int64_t>(frozen ? *frozen : SystemUtcTicks(), 0, DateTime::MaxTicks);
+    // Saturate at the ends of the dates' range (a shift of any size, no overflow).
+    if (shift > DateTime::MaxTicks - now) return DateTime::MaxTicks;
+    if (shift < -now) return 0;
+    return now + shift;
 }
 
 } // namespace Engine

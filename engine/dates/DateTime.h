@@ -102,6 +102,13 @@ public:
     static void UseSystemClock();
     static bool IsFrozen();
 
+    // A shift added to every reading of the clock, system or frozen (the local time follows, as
+    // it is the universal time read in the zone): a run moved into the future sees timers end
+    // without waiting. Readings stay within the dates' range. Zero by default; UseSystemClock
+    // keeps it.
+    static void SetShift(TimeSpan shift);
+    static TimeSpan Shift();
+
     static void SetTimeZoneOffset(TimeSpan offset);
     static void UseSystemTimeZone();
     // The local zone's offset from UTC at a universal moment.

@@ -7,6 +7,7 @@
 #include "framework/popups/IPopupsManager.h"
 #include "game/content/views/CanvasView.h"
 #include "game/devtools/uiscript/UiScriptRunner.h"
+#include "game/features/skinshop/model/SkinShopModel.h"
 #include "game/run/hero/HeroController.h"
 #include "game/shell/context/GameContext.h"
 #include "game/shell/data/EconomyEnums.h"
@@ -19,6 +20,7 @@
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/events/MonsterEvents.h"
 #include "game/shell/services/levels/ILevelsService.h"
+#include "game/shell/services/monsters/MonstersService.h"
 #include "game/shell/services/road/RoadService.h"
 #include "game/shell/settings/gameplay/HeroSettings.h"
 #include "game/shell/state/GameModel.h"
@@ -63,6 +65,8 @@ LevelRunnerController::LevelRunnerController(GameContext& context, RunnerOptions
     _heroSettings = context.GetInstance<HeroSettings>();
     _canvas = context.GetInstance<CanvasView>();
     _playerState = context.GetInstance<PlayerStateData>();
+    if (context.Container().HasBinding<SkinShopModel>()) _skins = context.GetInstance<SkinShopModel>();
+    if (context.Container().HasBinding<MonstersService>()) _monsters = context.GetInstance<MonstersService>();
     for (const auto& child : context.RootController().Children()) {
         if (auto hero = std::dynamic_pointer_cast<HeroController>(child)) _hero = hero;
     }
@@ -186,6 +190,10 @@ void LevelRunnerController::OnLoad() {
         Finish();
         return;
     }
+    // The same level loaded again before it ended (a bought offer reloads it) is a fresh
+    // attempt of that level, counted in its line; its frames count from this load.
+    if (_inLevel && _model->LevelNumber() == _level) LogEvent("reload level " + std::to_string(_level));
+    _owned.OnLoad(_model->LevelNumber(), _inLevel);
     _inLevel = true;
     _isLoaded = _isFailed = _isCompleted = _atChest = false;
     _levelFrames = 0;
@@ -243,6 +251,7 @@ void LevelRunnerController::OnNext() {
 void LevelRunnerController::OnGems(const GemsIncreasedData& data) {
     LogEvent("gems +" + std::to_string(data.Amount) + " " + data.ChangerId);
     if (_inLevel && data.ChangerId == ToString(GemsChangerId::Win)) _gemsClaimed += data.Amount;
+    if (_inLevel && data.GroupType == GemsChangerGroupType::IAP) _owned.OnPurchasedGems(data.Amount);
 }
 
 void LevelRunnerController::EndLevel(LevelOutcome outcome) {
@@ -255,14 +264,28 @@ void LevelRunnerController::EndLevel(LevelOutcome outcome) {
     result.Frames = _levelFrames;
     result.Gems = _gemsClaimed;
     result.Balance = _model->GemsBalance;
+    const std::string ownedFields = _owned.EndLevel(ReadOwned());
     if (auto mediation = _mediation.lock()) _ads.EndLevel(mediation->Banner() == Zentrio::BannerState::Shown);
     else _ads.EndLevel(false);
-    _out << _report.Add(result) << '\n';
+    _out << _report.Add(result, UiScriptRunner::IsPlaying() ? ownedFields : std::string()) << '\n';
     _out.flush();
     ++_levelsEnded;
     if (_options.Levels > 0 && _levelsEnded >= _options.Levels) _isFinishing = true;
     // A won level moves on through its claim; any other ending through the runner.
     if (outcome != LevelOutcome::Win) _nextPending = true;
+}
+
+OwnedTally::Owned LevelRunnerController::ReadOwned() const {
+    OwnedTally::Owned owned;
+    if (_skins && _skins->IsInitialized()) {
+        for (const auto& hat : _skins->GetSkinsData(SkinType::Hat))
+            if (hat && hat->IsOwned()) ++owned.HatsOwned;
+        if (_skins->HasActiveSkin(SkinType::Hat)) owned.HatWorn = _skins->GetActiveSkinData(SkinType::Hat)->Name();
+    }
+    if (_monsters)
+        for (MonsterType type : _monsters->GetUnlockQueue())
+            if (_monsters->IsMonsterOwned(type)) owned.Monsters.push_back(ToString(type));
+    return owned;
 }
 
 void LevelRunnerController::Finish() {

@@ -6,6 +6,7 @@
 #include "framework/context/Controller.h"
 #include "framework/context/Updatable.h"
 #include "game/devtools/runner/AdsTally.h"
+#include "game/devtools/runner/OwnedTally.h"
 #include "game/devtools/runner/RoadPlan.h"
 #include "game/devtools/runner/RunReport.h"
 #include "game/devtools/runner/RunnerFinger.h"
@@ -36,6 +37,8 @@ class GemsIncreasedData;
 class HeroController;
 class HeroSettings;
 class ILevelsService;
+class MonstersService;
+class SkinShopModel;
 class RoadService;
 } // namespace Game
 
@@ -48,7 +51,9 @@ namespace Game::Runner {
 // restarted; a popup that a playing UI script answers is left to the script), and after a failure or a timeout moves on by dispatching LevelEvents.Next. Each
 // level ends in one line on the output; after the last one it prints the totals and quits once
 // the next level number has been stored. When a UI script plays, an ads line (AdsTally::Line)
-// comes before the totals: the script's taps on the real popups are what shows the videos.
+// comes before the totals: the script's taps on the real popups are what shows the videos; and
+// each level line ends in what the player owns then (OwnedTally: reloads of the level, gems
+// bought, hats, monsters), which is how a bought bundle shows.
 class LevelRunnerController : public Corvane::Essence::Controller, public Corvane::Essence::IUpdatable {
 public:
     // Frames after a press before the runner presses again when the attempt has not started.
@@ -72,6 +77,7 @@ public:
 
     const RunReport& Report() const { return _report; }
     const AdsTally& Ads() const { return _ads; }
+    const OwnedTally& Owned() const { return _owned; }
     RunReport& Report() { return _report; }
     // The last level has ended and its totals are printed.
     bool IsFinished() const { return _isFinished; }
@@ -100,6 +106,7 @@ private:
     void BuildPlan();
     void CollectHazards();
     bool IsPopupShown() const;
+    OwnedTally::Owned ReadOwned() const;
     float HeroTarget() const;
 
     struct Hazard {
@@ -116,6 +123,9 @@ private:
     std::ostream& _out;
     RunReport _report;
     AdsTally _ads;
+    OwnedTally _owned;
+    std::shared_ptr<SkinShopModel> _skins;
+    std::shared_ptr<MonstersService> _monsters;
     std::weak_ptr<Zentrio::IMediation> _mediation;
     int _interstitialListener = 0;
     int _rewardedListener = 0;

@@ -34,9 +34,9 @@ std::string RunReport::Line(const LevelResult& r) {
            " frames=" + std::to_string(r.Frames) + " gems=" + std::to_string(r.Gems) + " balance=" + std::to_string(r.Balance);
 }
 
-std::string RunReport::Add(const LevelResult& result) {
+std::string RunReport::Add(const LevelResult& result, const std::string& extra) {
     _results.push_back(result);
-    const std::string line = Line(result);
+    const std::string line = Line(result) + extra;
     // The results are part of what the digest covers.
     Log(-1, line);
     return line;

@@ -34,7 +34,8 @@ public:
 
     // Adds the result and returns its line:
     // "level=3 type=Regular outcome=win frames=812 gems=40 balance=95".
-    std::string Add(const LevelResult& result);
+    // `extra` (with its leading space) goes at the end of the line: the fields a scripted run adds.
+    std::string Add(const LevelResult& result, const std::string& extra = {});
     const std::vector<LevelResult>& Results() const { return _results; }
     // "levels=21 wins=20 fails=1 timeouts=0 frames=16402 digest=9f1c...": 16 hex digits.
     std::string TotalsLine() const;

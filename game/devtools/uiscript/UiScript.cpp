@@ -112,6 +112,10 @@ Script Parse(std::string_view text, const std::string& file) {
                 seconds > MaxWaitSeconds)
                 Refuse(file, lineNumber, "sleep '" + Shown(rest) + "': expected seconds above 0, at most 3600");
             command.Seconds = seconds;
+        } else if (word == "report") {
+            needs("a popup or an object");
+            command.Type = Command::Kind::Report;
+            command.Target = std::string(rest);
         } else if (word == "screenshot") {
             needs("a file");
             command.Type = Command::Kind::Screenshot;
@@ -121,7 +125,7 @@ Script Parse(std::string_view text, const std::string& file) {
             command.Type = Command::Kind::Quit;
         } else {
             Refuse(file, lineNumber,
-                   "unknown command '" + Shown(word) + "' (known: wait, tap, type, when, logged, sleep, screenshot, quit)");
+                   "unknown command '" + Shown(word) + "' (known: wait, tap, type, when, logged, sleep, report, screenshot, quit)");
         }
         script.Commands.push_back(std::move(command));
     }

@@ -16,12 +16,17 @@ namespace Game::UiScript {
 //                                      time by default); lines matched by an earlier `logged`
 //                                      and those before it do not count again
 //   sleep <seconds>                    lets the game run on for that long (real time)
+//   report <popup or object>           logs where it and the elements below it stand on the screen:
+//                                      "box <name> x0 y0 x1 y1" for it and each active image, and
+//                                      "label <name> x0 y0 x1 y1 missing <n>" for each active
+//                                      label with text (its laid-out text, the characters no
+//                                      font has); pixels from the lower left
 //   screenshot <file>                  the window's picture (headless runs draw none)
 //   quit                               ends the run
 // Blank lines and lines starting with '#' are skipped. A popup is found by its view's object,
 // named "<Name>Popup" ("Win" is the object "WinPopup").
 struct Command {
-    enum class Kind { Wait, Tap, Type, When, Logged, Sleep, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Type, When, Logged, Sleep, Report, Screenshot, Quit };
     Kind Type = Kind::Quit;
     std::string Target; // what is waited for or tapped, the text, the popup, the file, the log text
     std::string Object; // what `when` taps

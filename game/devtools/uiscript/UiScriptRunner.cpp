@@ -9,8 +9,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -68,6 +71,17 @@ std::optional<Engine::Vector2> UiScriptRunner::ScreenCentre(const Engine::GameOb
     rect->GetWorldCorners(corners);
     const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     return Engine::RectTransform::WorldToScreenPoint(canvas->EventCamera(), centre);
+}
+
+std::optional<std::array<float, 4>> UiScriptRunner::ScreenBox(const Engine::GameObject& object) {
+    const Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
+    const Engine::Canvas* canvas = object.GetComponentInParent<Engine::Canvas>(true);
+    if (!rect || !canvas) return std::nullopt;
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 a = Engine::RectTransform::WorldToScreenPoint(canvas->EventCamera(), corners[0]);
+    const Engine::Vector2 b = Engine::RectTransform::WorldToScreenPoint(canvas->EventCamera(), corners[2]);
+    return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 bool UiScriptRunner::TakesInput(const Engine::GameObject& object) {
@@ -141,6 +155,39 @@ Engine::Routine UiScriptRunner::Screenshot(std::string path) {
     }
 }
 
+void UiScriptRunner::Report(const Command& command) {
+    Engine::GameObject* object = FindShown(command.Target);
+    if (!object) {
+        Fail(command, "report " + command.Target + ": no such object on the screen");
+        return;
+    }
+    char line[320];
+    const std::string where = "[UiScript] " + Where(command.Line) + ": ";
+    auto box = [&](const Engine::GameObject& element) {
+        if (auto b = ScreenBox(element)) {
+            std::snprintf(line, sizeof line, "box %s %.1f %.1f %.1f %.1f", element.Name().c_str(), (*b)[0], (*b)[1], (*b)[2], (*b)[3]);
+            Engine::Log::Info(where + line);
+        }
+    };
+    box(*object);
+    object->ForEachComponentInChildren<Engine::Image>(false, [&](Engine::Image& image) {
+        if (&image.GetGameObject() != object) box(image.GetGameObject());
+    });
+    object->ForEachComponentInChildren<Engine::Label>(false, [&](Engine::Label& label) {
+        if (label.Text().empty()) return;
+        const std::optional<std::array<float, 4>> rect = ScreenBox(label.GetGameObject());
+        if (!rect) return;
+        // The text as laid out now, centred in the label's rectangle.
+        label.ForceMeshUpdate();
+        const float scale = ((*rect)[2] - (*rect)[0]) / std::max(label.GetRectTransform().Rect().Width, 1.0f);
+        const float width = label.RenderedWidth() * scale, height = label.RenderedSize().y * scale;
+        const float cx = ((*rect)[0] + (*rect)[2]) * 0.5f, cy = ((*rect)[1] + (*rect)[3]) * 0.5f;
+        std::snprintf(line, sizeof line, "label %s %.1f %.1f %.1f %.1f missing %d", label.GetGameObject().Name().c_str(),
+                      cx - width * 0.5f, cy - height * 0.5f, cx + width * 0.5f, cy + height * 0.5f, label.MissingGlyphCount());
+        Engine::Log::Info(where + line);
+    });
+}
+
 Engine::Routine UiScriptRunner::Run(UiScriptRunner* self) {
     // The canvases lay themselves out in the frame's UI steps: elements have their places from
     // the next frame on.
@@ -171,9 +218,11 @@ Engine::Routine UiScriptRunner::Run(UiScriptRunner* self) {
             }
             // A tap while the element fades or pops in would fall through to what lies below it.
             const double until = Engine::Time::UnscaledTimeAsDouble() + UiScript::DefaultWaitSeconds;
+            // A standing rule may start its own tap meanwhile (the same element may become ready
+            // for both in one frame): this one waits for it to end, so two taps never overlap.
             Engine::WaitUntil ready([&] {
                 object = FindShown(command.Target);
-                return !object || TakesInput(*object) || Engine::Time::UnscaledTimeAsDouble() >= until;
+                return !object || (!self->_isTapping && TakesInput(*object)) || Engine::Time::UnscaledTimeAsDouble() >= until;
             });
             co_await ready;
             if (!object) {
@@ -231,6 +280,10 @@ Engine::Routine UiScriptRunner::Run(UiScriptRunner* self) {
         }
         case Command::Kind::When:
             self->_rules.push_back({command.Target, command.Object, command.Line, false});
+            break;
+        case Command::Kind::Report:
+            self->Report(command);
+            if (self->_isDone) co_return;
             break;
         case Command::Kind::Screenshot: {
             Engine::Routine shot = self->Screenshot(command.Target);

@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "game/devtools/uiscript/UiScript.h"
 
+#include <array>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,9 @@ public:
     static Engine::GameObject* FindShown(const std::string& name);
     // The centre of the element's rectangle in screen pixels; none for an object off any canvas.
     static std::optional<Engine::Vector2> ScreenCentre(const Engine::GameObject& object);
+    // The element's rectangle on the screen (x0, y0, x1, y1, pixels from the lower left); none
+    // for an object off any canvas.
+    static std::optional<std::array<float, 4>> ScreenBox(const Engine::GameObject& object);
     // Whether a pointer on the element reaches it: active, and no canvas group above it still
     // keeps it from input (a button's pop-in, a popup's fade).
     static bool TakesInput(const Engine::GameObject& object);
@@ -63,6 +68,7 @@ private:
     static Engine::Routine Run(UiScriptRunner* self);
     Engine::Routine Tap(Engine::Vector2 point);
     Engine::Routine Screenshot(std::string path);
+    void Report(const UiScript::Command& command);
     void Fail(const UiScript::Command& command, const std::string& what);
     std::string Where(int line) const;
 

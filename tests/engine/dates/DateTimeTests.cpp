@@ -10,6 +10,7 @@ protected:
     void TearDown() override {
         WallClock::UseSystemClock();
         WallClock::UseSystemTimeZone();
+        WallClock::SetShift(TimeSpan(0));
     }
 };
 
@@ -104,6 +105,48 @@ TEST_F(DateTimeTest, WallClockCanBeFrozenAndStepped) {
     EXPECT_EQ(DateTime::UtcNow().ToString(), "2024-05-02T06:00:00.0000000Z");
     WallClock::UseSystemClock();
     EXPECT_GT(DateTime::UtcNow().Year(), 2020);
+}
+
+// A shift moves every reading, frozen or from the system, universal and local alike, either way.
+TEST_F(DateTimeTest, WallClockShiftMovesUniversalAndLocalNow) {
+    WallClock::SetUtcNow(DateTime(2024, 5, 1, 10, 0, 0, DateTimeKind::Utc));
+    WallClock::SetTimeZoneOffset(TimeSpan(9, 0, 0));
+    struct Case {
+        int64_t Seconds;
+        DateTime Utc, Local;
+    };
+    const Case cases[] = {
+        {90'000, DateTime(2024, 5, 2, 11, 0, 0), DateTime(2024, 5, 2, 20, 0, 0)},
+        {-3'600, DateTime(2024, 5, 1, 9, 0, 0), DateTime(2024, 5, 1, 18, 0, 0)},
+        {0, DateTime(2024, 5, 1, 10, 0, 0), DateTime(2024, 5, 1, 19, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        WallClock::SetShift(TimeSpan::FromSeconds(static_cast<double>(c.Seconds)));
+        EXPECT_EQ(WallClock::Shift().TotalSeconds(), static_cast<double>(c.Seconds));
+        EXPECT_EQ(DateTime::UtcNow(), c.Utc) << c.Seconds;
+        EXPECT_EQ(DateTime::Now(), c.Local) << c.Seconds;
+        EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
+    }
+    // Stepping a frozen clock keeps the shift on top.
+    WallClock::SetShift(TimeSpan(1, 0, 0));
+    WallClock::Advance(TimeSpan(2, 0, 0));
+    EXPECT_EQ(DateTime::UtcNow(), DateTime(2024, 5, 1, 13, 0, 0));
+
+    // The system clock moves by the shift too (the two readings are taken a moment apart).
+    WallClock::UseSystemClock();
+    WallClock::SetShift(TimeSpan(0));
+    const DateTime before = DateTime::UtcNow();
+    WallClock::SetShift(TimeSpan::FromSeconds(90'000));
+    const double moved = (DateTime::UtcNow() - before).TotalSeconds();
+    EXPECT_GE(moved, 90'000.0);
+    EXPECT_LT(moved, 90'060.0);
+
+    // A shift past either end of the dates' range stops at the end instead of wrapping.
+    WallClock::SetUtcNow(DateTime(2024, 5, 1, 10, 0, 0, DateTimeKind::Utc));
+    WallClock::SetShift(TimeSpan(DateTime::MaxTicks));
+    EXPECT_EQ(DateTime::UtcNow().Ticks(), DateTime::MaxTicks);
+    WallClock::SetShift(TimeSpan(-DateTime::MaxTicks));
+    EXPECT_EQ(DateTime::UtcNow().Ticks(), 0);
 }
 
 TEST_F(DateTimeTest, Arithmetic) {

@@ -82,6 +82,18 @@ TEST(AdsSummaryTest, ClaimsEachWinThroughTheWinPopupAndCountsTheAdsShown) {
     EXPECT_EQ(ads.Rewarded, 4);
     EXPECT_FALSE(ads.NoAds);
     EXPECT_FALSE(StoredPlayerState(data.Path)["_isNoAdsPurchased"].get<bool>());
+
+    // Each level line ends in what the player owns: a fresh player wears the always-worn hat and
+    // owns the free monsters; nothing was bought and no level loaded twice.
+    for (int i = 0; i < 3; ++i) {
+        const OwnedFields owned = ParseOwned(run.Lines[i]);
+        ASSERT_TRUE(owned.Parsed) << run.Lines[i];
+        EXPECT_EQ(owned.Reloads, 0) << run.Lines[i];
+        EXPECT_EQ(owned.PurchasedGems, 0) << run.Lines[i];
+        EXPECT_GE(owned.HatsOwned, 1) << run.Lines[i];
+        EXPECT_NE(owned.HatWorn, "none") << run.Lines[i];
+        EXPECT_NE(owned.Monsters, "none") << run.Lines[i];
+    }
 }
 
 // The hook buys no-ads at the first level's load and the store confirms: from then on no

@@ -5,6 +5,8 @@
 // attached to the composition root; without a plan the game's own battle plays.
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppRunner.h"
+#include "engine/app/ClockOffset.h"
+#include "engine/dates/DateTime.h"
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +67,8 @@ inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripte
     std::shared_ptr<ScriptedArena> arena;
     Game::Runner::LevelRunnerController::KeepLogs(true);
     Engine::AppRunner app(arguments);
+    app.AddOptions(Engine::ClockOffset::CommandLineOptions());
+    app.AddBootStep("clock", [](Engine::Runtime&, const Engine::AppOptions& options) { Engine::ClockOffset::Apply(options); });
     app.AddOptions(Game::GameStartup::CommandLineOptions());
     app.AddOptions(Game::Runner::LevelRunner::CommandLineOptions());
     app.AddBootStep("start-up", [&](Engine::Runtime& runtime, const Engine::AppOptions& options) {
@@ -99,8 +104,36 @@ inline GameRun RunGame(std::vector<std::string> arguments, std::function<Scripte
     if (arena) run.OffsetsAtGates = arena->OffsetsAtGates;
     Game::Runner::LevelRunnerController::KeepLogs(false);
     Engine::PlayerPrefs::SetDataDirectory({});
+    Engine::WallClock::SetShift(Engine::TimeSpan(0));
     Game::App::ResetForTests();
     return run;
+}
+
+// The fields a scripted run adds at the end of a level line (what the player owns as the level
+// ends); Parsed is false when the line has none.
+struct OwnedFields {
+    bool Parsed = false;
+    int Reloads = -1;
+    long long PurchasedGems = -1;
+    int HatsOwned = -1;
+    std::string HatWorn;
+    std::string Monsters;
+    long long Balance = -1;
+};
+
+inline OwnedFields ParseOwned(const std::string& line) {
+    static const std::regex form(R"(^level=\d+ .* balance=(\d+) reloads=(\d+) iap_gems=(\d+) hats_owned=(\d+) hat_worn=(\S+) monsters=(\S+)$)");
+    std::smatch m;
+    OwnedFields fields;
+    if (!std::regex_match(line, m, form)) return fields;
+    fields.Parsed = true;
+    fields.Balance = std::stoll(m[1]);
+    fields.Reloads = std::stoi(m[2]);
+    fields.PurchasedGems = std::stoll(m[3]);
+    fields.HatsOwned = std::stoi(m[4]);
+    fields.HatWorn = m[5];
+    fields.Monsters = m[6];
+    return fields;
 }
 
 // The stored "PlayerState" document of a data folder.

@@ -9,12 +9,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/kit/SimpleButton.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -46,6 +48,14 @@ TEST(UiScriptParse, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(script.Commands[5].Target, "out/shot.png");
     EXPECT_EQ(script.Commands[6].Type, Command::Kind::Quit);
     EXPECT_EQ(script.Commands[6].Line, 9);
+}
+
+TEST(UiScriptParse, ReadsAReportOfAnElementAndRefusesOneWithoutIt) {
+    const UiScript::Script script = UiScript::Parse("report LimitedOffer\n", "s.ui");
+    ASSERT_EQ(script.Commands.size(), 1u);
+    EXPECT_EQ(script.Commands[0].Type, Command::Kind::Report);
+    EXPECT_EQ(script.Commands[0].Target, "LimitedOffer");
+    EXPECT_THROW(UiScript::Parse("report\n", "s.ui"), std::invalid_argument);
 }
 
 TEST(UiScriptParse, ReadsLogWaitsAndSleeps) {
@@ -218,6 +228,20 @@ TEST_F(UiScriptRunnerTest, TapsWaitUntilTheirElementTakesInput) {
     RunUntilDone(rules, 200);
 }
 
+// A rule and a tap line whose element takes input in the same frame tap one after the other:
+// overlapping presses would make one click of two.
+TEST_F(UiScriptRunnerTest, ARuleAndATapReadyInTheSameFrameTapInTurn) {
+    auto* group = popup->AddComponent<Engine::CanvasGroup>();
+    group->Interactable = false;
+    popup->SetActive(true);
+    UiScriptRunner& runner = Play("when Win tap ClaimButton\ntap ClaimButton\nquit\n");
+    runtime.RunFrames(5);
+    EXPECT_EQ(clicks, "");
+    group->Interactable = true;
+    RunUntilDone(runner, 30);
+    EXPECT_EQ(clicks, "ClaimButtonClaimButton");
+}
+
 TEST_F(UiScriptRunnerTest, ATapOnAnElementThatNeverTakesInputIsAnErrorAfterTheUsualTimeOut) {
     popup->AddComponent<Engine::CanvasGroup>()->Interactable = false;
     popup->SetActive(true);
@@ -228,6 +252,49 @@ TEST_F(UiScriptRunnerTest, ATapOnAnElementThatNeverTakesInputIsAnErrorAfterTheUs
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[UiScript] t.ui:1: tap ClaimButton: does not take input within 10 s"));
     EXPECT_EQ(clicks, "");
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+// A report names where the popup, each image below it and each label's text stand on the screen,
+// and the characters of a label no font has; an element not on the screen is an error.
+TEST_F(UiScriptRunnerTest, AReportLogsTheBoxesOfAPopupAndItsLabels) {
+    Engine::GameObject* title = Engine::GameObject::Create("Title", &popup->GetTransform());
+    auto* label = title->AddComponent<Engine::Label>();
+    label->GetRectTransform().SetAnchors(Engine::Vector2(0.5f), Engine::Vector2(0.5f));
+    label->GetRectTransform().SetSizeDelta({360.0f, 60.0f});
+    label->GetRectTransform().SetAnchoredPosition({0.0f, 150.0f});
+    label->SetText("Win");
+    popup->SetActive(true);
+    UiScriptRunner& runner = Play("report Win\nreport Nothing\n");
+    RunUntilDone(runner, 20);
+    struct Box {
+        float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+        int Missing = -1;
+        bool Found = false;
+    };
+    auto find = [&](const std::string& prefix) {
+        Box box;
+        for (const std::string& message : log.Messages()) {
+            const size_t at = message.find(prefix);
+            if (at == std::string::npos) continue;
+            std::istringstream in(message.substr(at + prefix.size()));
+            std::string word;
+            in >> box.X0 >> box.Y0 >> box.X1 >> box.Y1 >> word >> box.Missing;
+            box.Found = true;
+        }
+        return box;
+    };
+    const Box panel = find("t.ui:1: box WinPopup ");
+    const Box claim = find("t.ui:1: box ClaimButton ");
+    const Box text = find("t.ui:1: label Title ");
+    ASSERT_TRUE(panel.Found && claim.Found && text.Found);
+    // The claim is half the panel's width, centred in it; the text sits in the panel's upper part.
+    EXPECT_NEAR((claim.X1 - claim.X0) * 2.0f, panel.X1 - panel.X0, 1.0f);
+    EXPECT_NEAR(claim.X0 + claim.X1, panel.X0 + panel.X1, 1.0f);
+    EXPECT_GT(text.X1 - text.X0, 1.0f);
+    EXPECT_GT(text.Y0, (panel.Y0 + panel.Y1) * 0.5f);
+    EXPECT_LT(text.Y1, panel.Y1);
+    EXPECT_EQ(text.Missing, 0);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[UiScript] t.ui:2: report Nothing: no such object on the screen"));
 }
 
 TEST_F(UiScriptRunnerTest, HeadlessScreenshotsWarnAndTheScriptGoesOn) {
