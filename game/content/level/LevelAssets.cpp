@@ -39,15 +39,15 @@ constexpr float LargeArenaRadius = 12.0f;
 constexpr float ArenaThickness = 0.3f;
 
 // The road's end runs onto the arena floor: two surfaces at one height there fight over the
-// depth buffer and flicker in stripes. The drawn floor sits this much under the road, too little
-// to see from the camera yet well above the depth buffer's resolution at that distance. The
-// floor's colliders stay flush with the road.
-constexpr float ArenaFloorDrop = 0.03f;
+// depth buffer and flicker in stripes. The drawn floor sits this much over the road, so the arena's
+// ground covers the road's end; too little to see from the camera yet well above the depth
+// buffer's resolution at that distance. The floor's colliders stay flush with the road.
+constexpr float ArenaFloorLift = 0.03f;
 
-std::shared_ptr<Mesh> Disc(const std::string& name, float radius, int segments, float drop) {
+std::shared_ptr<Mesh> Disc(const std::string& name, float radius, int segments, float lift) {
     auto mesh = std::make_shared<Mesh>(Engine::Primitives::Cylinder(radius, ArenaThickness, segments));
-    // The floor's top is at y = -drop: flush with the road, or just under it.
-    for (auto& v : mesh->Vertices) v.y -= ArenaThickness / 2.0f + drop;
+    // The floor's top is at y = lift: flush with the road, or just over it.
+    for (auto& v : mesh->Vertices) v.y += lift - ArenaThickness / 2.0f;
     mesh->RecalculateBounds();
     mesh->Name = name;
     return mesh;
@@ -77,8 +77,8 @@ void RegisterMaterials() {
 }
 
 void RegisterMeshes() {
-    Resources::Register<Mesh>("meshes/Arena/Normal", Disc("ArenaNormal", NormalArenaRadius, 48, ArenaFloorDrop));
-    Resources::Register<Mesh>("meshes/Arena/Large", Disc("ArenaLarge", LargeArenaRadius, 64, ArenaFloorDrop));
+    Resources::Register<Mesh>("meshes/Arena/Normal", Disc("ArenaNormal", NormalArenaRadius, 48, ArenaFloorLift));
+    Resources::Register<Mesh>("meshes/Arena/Large", Disc("ArenaLarge", LargeArenaRadius, 64, ArenaFloorLift));
     Resources::Register<Mesh>("meshes/Arena/NormalCollider", Disc("ArenaNormalCollider", NormalArenaRadius, 16, 0.0f));
     Resources::Register<Mesh>("meshes/Arena/LargeCollider", Disc("ArenaLargeCollider", LargeArenaRadius, 16, 0.0f));
     Resources::Register<Mesh>("meshes/Level/RoadBlock",

@@ -109,7 +109,7 @@ TEST_F(MainLevelSceneTest, ManyLoadsKeepTheCountOfLiveMeshesFlat) {
 // The road's end runs onto the arena's floor. Drawn at one height the two surfaces fought over the
 // depth buffer there (flickering stripes); the drawn floor lies just under the road strip, while
 // the floor's collider stays flush with the road.
-TEST_F(MainLevelSceneTest, WhereTheRoadRunsOntoTheArenaTheDrawnFloorLiesJustUnderTheRoad) {
+TEST_F(MainLevelSceneTest, WhereTheRoadRunsOntoTheArenaTheDrawnFloorLiesJustOverTheRoad) {
     GameContext& context = MainLevelScene::Build(dataDir);
     runtime.RunFrame();
     Engine::GameObject& root = context.GetGameObject();
@@ -118,16 +118,16 @@ TEST_F(MainLevelSceneTest, WhereTheRoadRunsOntoTheArenaTheDrawnFloorLiesJustUnde
     ASSERT_NE(level, nullptr);
     ASSERT_NE(arena, nullptr);
     const Engine::Vector3 centre = arena->GetTransform().Position();
-    // The lowest road point over the floor.
+    // The highest road point over the floor: the floor's ground must cover the road's end.
     Engine::GameObject& road = level->_splineMesh->GetGameObject();
     const auto& strip = road.GetComponent<Engine::MeshFilter>()->SharedMesh();
     ASSERT_NE(strip, nullptr);
-    float roadY = 1e9f;
+    float roadY = -1e9f;
     int overFloor = 0;
     for (const Engine::Vector3& v : strip->Vertices) {
         const Engine::Vector3 w = road.GetTransform().TransformPoint(v);
         if (glm::length(Engine::Vector3(w.x - centre.x, 0.0f, w.z - centre.z)) > 8.0f) continue;
-        roadY = std::min(roadY, w.y);
+        roadY = std::max(roadY, w.y);
         ++overFloor;
     }
     ASSERT_GT(overFloor, 0) << "the road does not reach the floor";
@@ -139,7 +139,7 @@ TEST_F(MainLevelSceneTest, WhereTheRoadRunsOntoTheArenaTheDrawnFloorLiesJustUnde
     Engine::GameObject& floor = arena->MeshRenderer()->GetGameObject();
     const float drawnTop = topOf(*floor.GetComponent<Engine::MeshFilter>()->SharedMesh(), floor.GetTransform());
     const float colliderTop = topOf(*floor.GetComponent<Engine::MeshCollider>()->SharedMesh(), floor.GetTransform());
-    EXPECT_GT(roadY - drawnTop, 0.01f);
-    EXPECT_LT(roadY - drawnTop, 0.1f);
+    EXPECT_GT(drawnTop - roadY, 0.01f);
+    EXPECT_LT(drawnTop - roadY, 0.1f);
     EXPECT_NEAR(colliderTop, roadY, 1e-3f);
 }

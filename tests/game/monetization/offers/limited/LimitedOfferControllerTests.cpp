@@ -46,7 +46,9 @@ TEST_F(LimitedOfferControllerTest, TheOfferOpensAtItsLevelWhileItRunsAndLaterOnl
         auto controller = MakeController();
         context->DispatchEvent(Events::LevelEvents::Loaded);
         EXPECT_EQ(popups->Requests.size(), c.Opens ? 1u : 0u) << c.Name;
-        if (!popups->Requests.empty()) EXPECT_EQ(popups->Requests[0].Type, "LimitedOffer") << c.Name;
+        if (!popups->Requests.empty()) {
+            EXPECT_EQ(popups->Requests[0].Type, "LimitedOffer") << c.Name;
+        }
         controller->Dispose();
     }
 }
