@@ -259,21 +259,8 @@ MonsterUnlockPopupView& BuildUnlock(Engine::Transform& canvas) {
     pictureView->Height = PreviewPixelsY;
     pictureView->PixelsPerUnit = PreviewPixelsPerMeter;
     // The call-to-action, with the video icon while a video is due.
-    Engine::GameObject* ctaObject = Engine::GameObject::Create("GetButton", &r);
-    Place(*ctaObject, {460.0f, 170.0f}, {0.0f, -420.0f});
-    auto* ctaImage = ctaObject->AddComponent<Engine::Image>();
-    Engine::Label* ctaLabel = KitWidgets::Label(ctaObject->GetTransform(), "GetLabel", 64.0f, true, {0.0f, 0.0f}, {900.0f, 96.0f});
-    auto* cta = ctaObject->AddComponent<CtaButton>();
-    KitWidgets::SetUpPanelButton(*cta, *ctaImage, *ctaLabel, KitSprites::PanelSelected, 56);
-    auto* localized = ctaObject->AddComponent<LocalizedButtonView>();
-    localized->_id = "MonsterUnlock_Get";
-    localized->_button = cta;
-    cta->_iconSpacing = 16;
-    cta->_videoIcon = KitWidgets::Icon(ctaObject->GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 0.0f},
-                                       Engine::Color::White(), {0.0f, 0.5f});
-    view->_ctaButton = cta;
-    view->_cancelButton = KitWidgets::PanelButton<TextButton>(r, "Common_Cancel", {0.0f, -610.0f}, 120.0f, KitSprites::PanelDisabled,
-                                                              0.0f, 56, 44.0f);
+    view->_ctaButton = KitWidgets::VideoCtaButton(r, "MonsterUnlock_Get", {0.0f, -420.0f});
+    view->_cancelButton = KitWidgets::DeclineButton(r, "Common_Cancel", {0.0f, -610.0f});
     // The show animation: everything grows in from 70%.
     auto* pop = root.AddComponent<Corvane::Animation::TweenScale>();
     pop->SetTarget(&r);
