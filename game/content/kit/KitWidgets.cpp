@@ -9,6 +9,16 @@ std::shared_ptr<Engine::Sprite> Sprite(std::string_view path) { return Engine::R
 
 } // namespace
 
+Engine::GameObject& PopupRoot(const std::string& name, Engine::Transform& canvas, Engine::Color dim) {
+    Engine::GameObject* root = Engine::GameObject::Create(name, &canvas);
+    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
+    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
+    rect.SetSizeDelta(Engine::Vector2(0.0f));
+    root->AddComponent<Engine::Image>()->SetColor(dim);
+    root->SetActive(false);
+    return *root;
+}
+
 Engine::RectTransform& Place(Engine::GameObject& object, Engine::Vector2 size, Engine::Vector2 position, Engine::Vector2 anchor) {
     auto& rect = Engine::RectTransform::Of(object);
     rect.SetAnchors(anchor, anchor);

@@ -23,6 +23,10 @@ namespace KitWidgets {
 
 inline const Engine::Color LabelColor = Engine::Color::White();
 
+// A popup's root on the canvas: a full-screen layer of `dim` that takes every tap under the
+// popup's panel, inactive until the popup shows.
+Engine::GameObject& PopupRoot(const std::string& name, Engine::Transform& canvas, Engine::Color dim);
+
 // A rectangle of the given size at a point of its parent.
 Engine::RectTransform& Place(Engine::GameObject& object, Engine::Vector2 size, Engine::Vector2 position,
                              Engine::Vector2 anchor = {0.5f, 0.5f});

@@ -42,17 +42,6 @@ constexpr float ReviveOfferSeconds = 5.0f;
 
 std::shared_ptr<Engine::Sprite> Sprite(std::string_view path) { return Engine::Resources::Load<Engine::Sprite>(path); }
 
-// The popup's root: a dimmed full-screen layer that takes every tap under the panel.
-Engine::GameObject& Root(const char* name, Engine::Transform& canvas) {
-    Engine::GameObject* root = Engine::GameObject::Create(name, &canvas);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
-    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
-    rect.SetSizeDelta(Engine::Vector2(0.0f));
-    root->AddComponent<Engine::Image>()->SetColor(DimColor);
-    root->SetActive(false);
-    return *root;
-}
-
 Engine::GameObject& Panel(Engine::Transform& parent, Engine::Vector2 size, Engine::Vector2 position) {
     Engine::GameObject* panel = Engine::GameObject::Create("Panel", &parent);
     Place(*panel, size, position);
@@ -138,7 +127,7 @@ void BuildGauge(WinPopupView& view, Engine::Transform& panel) {
 } // namespace
 
 WinPopupView& BuildWin(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("WinPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("WinPopup", canvas, DimColor);
     auto* group = root.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& panel = Panel(root.GetTransform(), {920.0f, 1320.0f}, {0.0f, 40.0f});
     Engine::Transform& p = panel.GetTransform();
@@ -168,7 +157,7 @@ WinPopupView& BuildWin(Engine::Transform& canvas) {
 }
 
 RevivePopupView& BuildRevive(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("RevivePopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("RevivePopup", canvas, DimColor);
     Engine::GameObject& panel = Panel(root.GetTransform(), {880.0f, 900.0f}, {0.0f, 60.0f});
     Engine::Transform& p = panel.GetTransform();
     auto* view = root.AddComponent<RevivePopupView>();
@@ -194,7 +183,7 @@ RevivePopupView& BuildRevive(Engine::Transform& canvas) {
 }
 
 FailPopupView& BuildFail(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("FailPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("FailPopup", canvas, DimColor);
     auto* view = root.AddComponent<FailPopupView>();
     Fade(*view, root, 0.25f);
     auto* screen = root.AddComponent<Engine::Button>();
@@ -206,7 +195,7 @@ FailPopupView& BuildFail(Engine::Transform& canvas) {
 }
 
 SettingsPopupView& BuildSettings(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("SettingsPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("SettingsPopup", canvas, DimColor);
     auto* view = root.AddComponent<SettingsPopupView>();
     Fade(*view, root, 0.2f);
     view->_backgroundButton = root.AddComponent<Engine::Button>();
@@ -265,7 +254,7 @@ SettingsPopupView& BuildSettings(Engine::Transform& canvas) {
 }
 
 AdLoaderPopupView& BuildAdLoader(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("AdLoaderPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("AdLoaderPopup", canvas, DimColor);
     auto* view = root.AddComponent<AdLoaderPopupView>();
     Fade(*view, root, 0.2f);
     Engine::GameObject& panel = Panel(root.GetTransform(), {760.0f, 560.0f}, {0.0f, 0.0f});
@@ -279,7 +268,7 @@ AdLoaderPopupView& BuildAdLoader(Engine::Transform& canvas) {
 }
 
 BonusPopupView& BuildBonus(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("BonusPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("BonusPopup", canvas, DimColor);
     auto* view = root.AddComponent<BonusPopupView>();
     Engine::GameObject& panel = Panel(root.GetTransform(), {880.0f, 980.0f}, {0.0f, 40.0f});
     Engine::Transform& p = panel.GetTransform();
@@ -299,7 +288,7 @@ BonusPopupView& BuildBonus(Engine::Transform& canvas) {
 }
 
 NoInternetPopupView& BuildNoInternet(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("NoInternetPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("NoInternetPopup", canvas, DimColor);
     auto* view = root.AddComponent<NoInternetPopupView>();
     Fade(*view, root, 0.2f);
     Engine::GameObject& panel = Panel(root.GetTransform(), {820.0f, 640.0f}, {0.0f, 0.0f});

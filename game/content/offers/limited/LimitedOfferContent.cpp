@@ -63,17 +63,6 @@ std::shared_ptr<Engine::Sprite> Badge(std::string_view path) {
     return c.ToSprite(path);
 }
 
-// The popup's root: a dimmed full-screen layer that takes every tap under the panel.
-Engine::GameObject& Root(Engine::Transform& canvas) {
-    Engine::GameObject* root = Engine::GameObject::Create("LimitedOfferPopup", &canvas);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
-    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
-    rect.SetSizeDelta(Engine::Vector2(0.0f));
-    root->AddComponent<Engine::Image>()->SetColor(DimColor);
-    root->SetActive(false);
-    return *root;
-}
-
 Engine::GameObject& Box(Engine::Transform& parent, const char* name, Engine::Vector2 size, Engine::Vector2 position, Color color) {
     Engine::GameObject* box = Engine::GameObject::Create(name, &parent);
     Place(*box, size, position);
@@ -99,7 +88,7 @@ void Sprites::Register() {
 LimitedOfferPopupView& Build(Engine::Transform& canvas) {
     KitSprites::Register();
     Sprites::Register();
-    Engine::GameObject& root = Root(canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("LimitedOfferPopup", canvas, DimColor);
     auto* view = root.AddComponent<LimitedOfferPopupView>();
     // Fades in while the panel pops up.
     auto* group = root.AddComponent<Engine::CanvasGroup>();

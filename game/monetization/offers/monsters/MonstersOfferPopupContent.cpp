@@ -52,12 +52,7 @@ void RegisterAssets() {
 MonstersOfferPopupView& Build(Engine::Transform& canvas, int slots) {
     RegisterAssets();
     slots = std::max(slots, 1);
-    Engine::GameObject* root = Engine::GameObject::Create("MonstersOfferPopup", &canvas);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
-    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
-    rect.SetSizeDelta(Engine::Vector2(0.0f));
-    root->AddComponent<Engine::Image>()->SetColor(DimColor);
-    root->SetActive(false);
+    Engine::GameObject* root = &KitWidgets::PopupRoot("MonstersOfferPopup", canvas, DimColor);
     auto* view = root->AddComponent<MonstersOfferPopupView>();
     view->_canvasGroup = root->AddComponent<Engine::CanvasGroup>();
 

@@ -67,13 +67,7 @@ void RegisterAssets() {
 
 OneTimeOfferPopupView& Build(Engine::Transform& canvas) {
     RegisterAssets();
-    // A dimmed full-screen layer that takes every tap under the panel.
-    Engine::GameObject* root = Engine::GameObject::Create("OneTimeOfferPopup", &canvas);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
-    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
-    rect.SetSizeDelta(Engine::Vector2(0.0f));
-    root->AddComponent<Engine::Image>()->SetColor(DimColor);
-    root->SetActive(false);
+    Engine::GameObject* root = &KitWidgets::PopupRoot("OneTimeOfferPopup", canvas, DimColor);
     auto* view = root->AddComponent<OneTimeOfferPopupView>();
     view->_canvasGroup = root->AddComponent<Engine::CanvasGroup>();
 
