@@ -9,6 +9,16 @@ std::shared_ptr<Engine::Sprite> Sprite(std::string_view path) { return Engine::R
 
 } // namespace
 
+Engine::GameObject& PopupRoot(const std::string& name, Engine::Transform& canvas, Engine::Color dim) {
+    Engine::GameObject* root = Engine::GameObject::Create(name, &canvas);
+    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
+    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
+    rect.SetSizeDelta(Engine::Vector2(0.0f));
+    root->AddComponent<Engine::Image>()->SetColor(dim);
+    root->SetActive(false);
+    return *root;
+}
+
 Engine::RectTransform& Place(Engine::GameObject& object, Engine::Vector2 size, Engine::Vector2 position, Engine::Vector2 anchor) {
     auto& rect = Engine::RectTransform::Of(object);
     rect.SetAnchors(anchor, anchor);
@@ -65,6 +75,26 @@ void SetUpPanelButton(TextButton& button, Engine::Image& background, Engine::Lab
     button._isLayoutEnabled = true;
     button._marginLeft = margin;
     button._marginRight = margin;
+}
+
+CtaButton* VideoCtaButton(Engine::Transform& parent, const std::string& id, Engine::Vector2 position) {
+    Engine::GameObject* object = Engine::GameObject::Create("GetButton", &parent);
+    Place(*object, {460.0f, 170.0f}, position);
+    auto* background = object->AddComponent<Engine::Image>();
+    Engine::Label* label = Label(object->GetTransform(), "GetLabel", 64.0f, true, {0.0f, 0.0f}, {900.0f, 96.0f});
+    auto* cta = object->AddComponent<CtaButton>();
+    SetUpPanelButton(*cta, *background, *label, KitSprites::PanelSelected, 56);
+    auto* localized = object->AddComponent<LocalizedButtonView>();
+    localized->_id = id;
+    localized->_button = cta;
+    cta->_iconSpacing = 16;
+    cta->_videoIcon = Icon(object->GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 0.0f}, Engine::Color::White(),
+                           {0.0f, 0.5f});
+    return cta;
+}
+
+TextButton* DeclineButton(Engine::Transform& parent, const std::string& id, Engine::Vector2 position) {
+    return PanelButton<TextButton>(parent, id, position, 120.0f, KitSprites::PanelDisabled, 0.0f, 56, 44.0f);
 }
 
 } // namespace Game::KitWidgets

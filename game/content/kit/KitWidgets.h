@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/kit/KitSprites.h"
+#include "game/ui/kit/CtaButton.h"
 #include "game/ui/kit/LocalizedTextViews.h"
 #include "game/ui/kit/TextButton.h"
 
@@ -21,6 +22,10 @@ namespace Game {
 namespace KitWidgets {
 
 inline const Engine::Color LabelColor = Engine::Color::White();
+
+// A popup's root on the canvas: a full-screen layer of `dim` that takes every tap under the
+// popup's panel, inactive until the popup shows.
+Engine::GameObject& PopupRoot(const std::string& name, Engine::Transform& canvas, Engine::Color dim);
 
 // A rectangle of the given size at a point of its parent.
 Engine::RectTransform& Place(Engine::GameObject& object, Engine::Vector2 size, Engine::Vector2 position,
@@ -60,6 +65,34 @@ T* PanelButton(Engine::Transform& parent, const std::string& id, Engine::Vector2
     view->_button = button;
     return button;
 }
+
+// A panel button of kind T named `name`, showing `text` (localized by `id` unless `id` is empty).
+template <class T>
+T& TextPanelButton(Engine::Transform& parent, const std::string& name, const std::string& id, const std::string& text,
+                   Engine::Vector2 position, float height, std::string_view activeSprite = KitSprites::PanelActive,
+                   float fontSize = 60.0f, float labelY = 0.0f) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
+    Place(*object, {400.0f, height}, position);
+    auto* background = object->template AddComponent<Engine::Image>();
+    Engine::Label* label = Label(object->GetTransform(), name + "Label", fontSize, true, {0.0f, labelY}, {900.0f, fontSize * 1.5f});
+    label->SetText(text);
+    auto* button = object->template AddComponent<T>();
+    SetUpPanelButton(*button, *background, *label, activeSprite, 56);
+    button->_text = text;
+    if (!id.empty()) {
+        auto* view = object->template AddComponent<LocalizedButtonView>();
+        view->_id = id;
+        view->_button = button;
+    }
+    return *button;
+}
+
+// The call-to-action of a video offer: "GetButton", labelled by `id`, with the video camera at
+// its left while a video is due.
+CtaButton* VideoCtaButton(Engine::Transform& parent, const std::string& id, Engine::Vector2 position);
+
+// The dimmed, smaller button that turns an offer down (its text id also names it).
+TextButton* DeclineButton(Engine::Transform& parent, const std::string& id, Engine::Vector2 position);
 
 } // namespace KitWidgets
 } // namespace Game

@@ -46,17 +46,6 @@ constexpr float ItemWidth = 840.0f;
 constexpr float ItemHeight = 190.0f;
 constexpr float ItemSpacing = 16.0f;
 
-// The popup's root: a dimmed full-screen layer that takes every tap under the panel.
-Engine::GameObject& Root(const char* name, Engine::Transform& canvas) {
-    Engine::GameObject* root = Engine::GameObject::Create(name, &canvas);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
-    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
-    rect.SetSizeDelta(Engine::Vector2(0.0f));
-    root->AddComponent<Engine::Image>()->SetColor(PopupsContent::DimColor);
-    root->SetActive(false);
-    return *root;
-}
-
 Engine::GameObject& Panel(Engine::Transform& parent, Engine::Vector2 size, Engine::Vector2 position) {
     Engine::GameObject* panel = Engine::GameObject::Create("Panel", &parent);
     Place(*panel, size, position);
@@ -157,7 +146,7 @@ void RegisterAssets() {
 
 MonstersUpgradePopupView& BuildUpgrade(Engine::Transform& canvas) {
     KitSprites::Register();
-    Engine::GameObject& root = Root("MonstersUpgradePopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("MonstersUpgradePopup", canvas, PopupsContent::DimColor);
     auto* view = root.AddComponent<MonstersUpgradePopupView>();
     Fade(*view, root);
     Engine::GameObject& panel = Panel(root.GetTransform(), {880.0f, 820.0f}, {0.0f, 40.0f});
@@ -179,7 +168,7 @@ MonstersUpgradePopupView& BuildUpgrade(Engine::Transform& canvas) {
 
 MonstersPopupView& BuildCollection(Engine::Transform& canvas) {
     RegisterAssets();
-    Engine::GameObject& root = Root("MonstersPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("MonstersPopup", canvas, PopupsContent::DimColor);
     auto* view = root.AddComponent<MonstersPopupView>();
     Fade(*view, root);
     view->_screenButton = root.AddComponent<Engine::Button>();
@@ -230,7 +219,7 @@ MonstersPopupView& BuildCollection(Engine::Transform& canvas) {
 
 MonsterUnlockPopupView& BuildUnlock(Engine::Transform& canvas) {
     RegisterAssets();
-    Engine::GameObject& root = Root("MonsterUnlockPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("MonsterUnlockPopup", canvas, PopupsContent::DimColor);
     auto* view = root.AddComponent<MonsterUnlockPopupView>();
     Engine::Transform& r = root.GetTransform();
     // Two sunbursts turning at their own speeds behind the monsters, gold over orange.
@@ -259,21 +248,8 @@ MonsterUnlockPopupView& BuildUnlock(Engine::Transform& canvas) {
     pictureView->Height = PreviewPixelsY;
     pictureView->PixelsPerUnit = PreviewPixelsPerMeter;
     // The call-to-action, with the video icon while a video is due.
-    Engine::GameObject* ctaObject = Engine::GameObject::Create("GetButton", &r);
-    Place(*ctaObject, {460.0f, 170.0f}, {0.0f, -420.0f});
-    auto* ctaImage = ctaObject->AddComponent<Engine::Image>();
-    Engine::Label* ctaLabel = KitWidgets::Label(ctaObject->GetTransform(), "GetLabel", 64.0f, true, {0.0f, 0.0f}, {900.0f, 96.0f});
-    auto* cta = ctaObject->AddComponent<CtaButton>();
-    KitWidgets::SetUpPanelButton(*cta, *ctaImage, *ctaLabel, KitSprites::PanelSelected, 56);
-    auto* localized = ctaObject->AddComponent<LocalizedButtonView>();
-    localized->_id = "MonsterUnlock_Get";
-    localized->_button = cta;
-    cta->_iconSpacing = 16;
-    cta->_videoIcon = KitWidgets::Icon(ctaObject->GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 0.0f},
-                                       Engine::Color::White(), {0.0f, 0.5f});
-    view->_ctaButton = cta;
-    view->_cancelButton = KitWidgets::PanelButton<TextButton>(r, "Common_Cancel", {0.0f, -610.0f}, 120.0f, KitSprites::PanelDisabled,
-                                                              0.0f, 56, 44.0f);
+    view->_ctaButton = KitWidgets::VideoCtaButton(r, "MonsterUnlock_Get", {0.0f, -420.0f});
+    view->_cancelButton = KitWidgets::DeclineButton(r, "Common_Cancel", {0.0f, -610.0f});
     // The show animation: everything grows in from 70%.
     auto* pop = root.AddComponent<Corvane::Animation::TweenScale>();
     pop->SetTarget(&r);

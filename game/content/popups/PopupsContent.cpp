@@ -35,22 +35,12 @@ namespace Game::PopupsContent {
 namespace {
 
 using KitWidgets::Place;
+using KitWidgets::TextPanelButton;
 
 // How long the revive offer lasts.
 constexpr float ReviveOfferSeconds = 5.0f;
 
 std::shared_ptr<Engine::Sprite> Sprite(std::string_view path) { return Engine::Resources::Load<Engine::Sprite>(path); }
-
-// The popup's root: a dimmed full-screen layer that takes every tap under the panel.
-Engine::GameObject& Root(const char* name, Engine::Transform& canvas) {
-    Engine::GameObject* root = Engine::GameObject::Create(name, &canvas);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
-    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
-    rect.SetSizeDelta(Engine::Vector2(0.0f));
-    root->AddComponent<Engine::Image>()->SetColor(DimColor);
-    root->SetActive(false);
-    return *root;
-}
 
 Engine::GameObject& Panel(Engine::Transform& parent, Engine::Vector2 size, Engine::Vector2 position) {
     Engine::GameObject* panel = Engine::GameObject::Create("Panel", &parent);
@@ -79,26 +69,6 @@ void Fade(HidableObject& view, Engine::GameObject& root, float duration) {
     fade->SetTimings(duration, 0.0f);
     view._canvasGroup = group;
     view._showTween = fade;
-}
-
-// A kit panel button of kind T with a label (localized by `id` unless `id` is empty).
-template <class T>
-T& Button(Engine::Transform& parent, const std::string& name, const std::string& id, const std::string& text, Engine::Vector2 position,
-          float height, std::string_view sprite = KitSprites::PanelActive, float fontSize = 60.0f, float labelY = 0.0f) {
-    Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
-    Place(*object, {400.0f, height}, position);
-    auto* background = object->AddComponent<Engine::Image>();
-    Engine::Label* label = KitWidgets::Label(object->GetTransform(), name + "Label", fontSize, true, {0.0f, labelY}, {900.0f, fontSize * 1.5f});
-    label->SetText(text);
-    auto* button = object->AddComponent<T>();
-    KitWidgets::SetUpPanelButton(*button, *background, *label, sprite, 56);
-    button->_text = text;
-    if (!id.empty()) {
-        auto* view = object->AddComponent<LocalizedButtonView>();
-        view->_id = id;
-        view->_button = button;
-    }
-    return *button;
 }
 
 // The amount under a rewards button's label: a gem and the number.
@@ -157,7 +127,7 @@ void BuildGauge(WinPopupView& view, Engine::Transform& panel) {
 } // namespace
 
 WinPopupView& BuildWin(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("WinPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("WinPopup", canvas, DimColor);
     auto* group = root.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& panel = Panel(root.GetTransform(), {920.0f, 1320.0f}, {0.0f, 40.0f});
     Engine::Transform& p = panel.GetTransform();
@@ -173,13 +143,13 @@ WinPopupView& BuildWin(Engine::Transform& canvas) {
     view->_scoreText.Get()->SetText("0");
     BuildGauge(*view, p);
 
-    auto& claimX = Button<CtaRewardsButton>(p, "ClaimXButton", "", "Claim x2", {0.0f, -390.0f}, 190.0f, KitSprites::PanelSelected,
+    auto& claimX = TextPanelButton<CtaRewardsButton>(p, "ClaimXButton", "", "Claim x2", {0.0f, -390.0f}, 190.0f, KitSprites::PanelSelected,
                                             60.0f, 30.0f);
     claimX._iconSpacing = 16;
     claimX._videoIcon = KitWidgets::Icon(claimX.GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 30.0f}, Engine::Color::White(), {0.0f, 0.5f});
     RewardsLine(claimX, -45.0f);
     view->_buttonClaimX = &claimX;
-    auto& claim = Button<RewardsButton>(p, "ClaimButton", "Common_Claim", "Claim", {0.0f, -580.0f}, 150.0f, KitSprites::PanelActive,
+    auto& claim = TextPanelButton<RewardsButton>(p, "ClaimButton", "Common_Claim", "Claim", {0.0f, -580.0f}, 150.0f, KitSprites::PanelActive,
                                         48.0f, 24.0f);
     RewardsLine(claim, -38.0f);
     view->_buttonClaim = &claim;
@@ -187,7 +157,7 @@ WinPopupView& BuildWin(Engine::Transform& canvas) {
 }
 
 RevivePopupView& BuildRevive(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("RevivePopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("RevivePopup", canvas, DimColor);
     Engine::GameObject& panel = Panel(root.GetTransform(), {880.0f, 900.0f}, {0.0f, 60.0f});
     Engine::Transform& p = panel.GetTransform();
     auto* view = root.AddComponent<RevivePopupView>();
@@ -203,17 +173,17 @@ RevivePopupView& BuildRevive(Engine::Transform& canvas) {
     KitWidgets::LocalizedLabel(p, "Revive_Title", 80.0f, true, {0.0f, 330.0f}, {820.0f, 110.0f});
     KitWidgets::LocalizedLabel(p, "Revive_Text", 48.0f, false, {0.0f, 220.0f}, {820.0f, 80.0f});
     KitWidgets::Icon(p, KitSprites::Restart, {200.0f, 200.0f}, {0.0f, 40.0f});
-    auto& revive = Button<CtaButton>(p, "ReviveButton", "", "REVIVE", {0.0f, -170.0f}, 180.0f, KitSprites::PanelSelected);
+    auto& revive = TextPanelButton<CtaButton>(p, "ReviveButton", "", "REVIVE", {0.0f, -170.0f}, 180.0f, KitSprites::PanelSelected);
     revive._iconSpacing = 16;
     revive._videoIcon = KitWidgets::Icon(revive.GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 0.0f}, Engine::Color::White(), {0.0f, 0.5f});
     view->_buttonRevive = &revive;
-    view->_buttonCancel = &Button<TextButton>(p, "CancelButton", "Common_Cancel", "Cancel", {0.0f, -350.0f}, 120.0f,
+    view->_buttonCancel = &TextPanelButton<TextButton>(p, "CancelButton", "Common_Cancel", "Cancel", {0.0f, -350.0f}, 120.0f,
                                               KitSprites::PanelDisabled, 44.0f);
     return *view;
 }
 
 FailPopupView& BuildFail(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("FailPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("FailPopup", canvas, DimColor);
     auto* view = root.AddComponent<FailPopupView>();
     Fade(*view, root, 0.25f);
     auto* screen = root.AddComponent<Engine::Button>();
@@ -225,7 +195,7 @@ FailPopupView& BuildFail(Engine::Transform& canvas) {
 }
 
 SettingsPopupView& BuildSettings(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("SettingsPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("SettingsPopup", canvas, DimColor);
     auto* view = root.AddComponent<SettingsPopupView>();
     Fade(*view, root, 0.2f);
     view->_backgroundButton = root.AddComponent<Engine::Button>();
@@ -274,17 +244,17 @@ SettingsPopupView& BuildSettings(Engine::Transform& canvas) {
     input->SetCharacterLimit(PlayerNameInput::MaxCharacters);
     view->_nameText = input;
 
-    view->_gdprButton = &Button<TextButton>(p, "PrivacyButton", "Settings_Privacy", "Privacy policy", {0.0f, -380.0f}, 110.0f,
+    view->_gdprButton = &TextPanelButton<TextButton>(p, "PrivacyButton", "Settings_Privacy", "Privacy policy", {0.0f, -380.0f}, 110.0f,
                                             KitSprites::PanelActive, 44.0f);
     // Restoring purchases is an iOS duty: the button stays hidden in this build.
-    auto& restore = Button<TextButton>(p, "RestoreButton", "", "Restore", {0.0f, -470.0f}, 90.0f, KitSprites::PanelDisabled, 36.0f);
+    auto& restore = TextPanelButton<TextButton>(p, "RestoreButton", "", "Restore", {0.0f, -470.0f}, 90.0f, KitSprites::PanelDisabled, 36.0f);
     restore.GetGameObject().SetActive(false);
     view->_restoreButton = &restore;
     return *view;
 }
 
 AdLoaderPopupView& BuildAdLoader(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("AdLoaderPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("AdLoaderPopup", canvas, DimColor);
     auto* view = root.AddComponent<AdLoaderPopupView>();
     Fade(*view, root, 0.2f);
     Engine::GameObject& panel = Panel(root.GetTransform(), {760.0f, 560.0f}, {0.0f, 0.0f});
@@ -292,13 +262,13 @@ AdLoaderPopupView& BuildAdLoader(Engine::Transform& canvas) {
     KitWidgets::LocalizedLabel(p, "AdLoader_Title", 64.0f, true, {0.0f, 170.0f}, {700.0f, 96.0f});
     Engine::Image* spinner = KitWidgets::Icon(p, KitSprites::Gear, {150.0f, 150.0f}, {0.0f, 20.0f});
     spinner->GetGameObject().AddComponent<AutoRotationComponent>()->_rotationSpeed = -180.0f;
-    view->_cancelButton = &Button<TextButton>(p, "CancelButton", "Common_Cancel", "Cancel", {0.0f, -170.0f}, 120.0f,
+    view->_cancelButton = &TextPanelButton<TextButton>(p, "CancelButton", "Common_Cancel", "Cancel", {0.0f, -170.0f}, 120.0f,
                                               KitSprites::PanelDisabled, 44.0f);
     return *view;
 }
 
 BonusPopupView& BuildBonus(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("BonusPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("BonusPopup", canvas, DimColor);
     auto* view = root.AddComponent<BonusPopupView>();
     Engine::GameObject& panel = Panel(root.GetTransform(), {880.0f, 980.0f}, {0.0f, 40.0f});
     Engine::Transform& p = panel.GetTransform();
@@ -308,24 +278,24 @@ BonusPopupView& BuildBonus(Engine::Transform& canvas) {
     KitWidgets::LocalizedLabel(p, "Bonus_Title", 84.0f, true, {0.0f, 390.0f}, {820.0f, 120.0f});
     KitWidgets::LocalizedLabel(p, "Bonus_Text", 48.0f, false, {0.0f, 280.0f}, {820.0f, 80.0f});
     KitWidgets::Icon(p, PopupSprites::Chest, {300.0f, 300.0f}, {0.0f, 60.0f});
-    auto& play = Button<CtaButton>(p, "PlayButton", "Bonus_Play", "Play", {0.0f, -200.0f}, 180.0f, KitSprites::PanelSelected);
+    auto& play = TextPanelButton<CtaButton>(p, "PlayButton", "Bonus_Play", "Play", {0.0f, -200.0f}, 180.0f, KitSprites::PanelSelected);
     play._iconSpacing = 16;
     play._videoIcon = KitWidgets::Icon(play.GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 0.0f}, Engine::Color::White(), {0.0f, 0.5f});
     view->_ctaButton = &play;
-    auto& close = Button<TextButton>(p, "CloseButton", "Common_NoThanks", "No, thanks", {0.0f, -380.0f}, 120.0f, KitSprites::PanelDisabled, 44.0f);
+    auto& close = TextPanelButton<TextButton>(p, "CloseButton", "Common_NoThanks", "No, thanks", {0.0f, -380.0f}, 120.0f, KitSprites::PanelDisabled, 44.0f);
     view->_closeButton = static_cast<SimpleButton*>(&close);
     return *view;
 }
 
 NoInternetPopupView& BuildNoInternet(Engine::Transform& canvas) {
-    Engine::GameObject& root = Root("NoInternetPopup", canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("NoInternetPopup", canvas, DimColor);
     auto* view = root.AddComponent<NoInternetPopupView>();
     Fade(*view, root, 0.2f);
     Engine::GameObject& panel = Panel(root.GetTransform(), {820.0f, 640.0f}, {0.0f, 0.0f});
     Engine::Transform& p = panel.GetTransform();
     KitWidgets::LocalizedLabel(p, "NoInternet_Title", 72.0f, true, {0.0f, 210.0f}, {760.0f, 110.0f});
     KitWidgets::LocalizedLabel(p, "NoInternet_Text", 48.0f, false, {0.0f, 50.0f}, {760.0f, 160.0f});
-    auto& retry = Button<TextButton>(p, "RetryButton", "NoInternet_Retry", "Retry", {0.0f, -190.0f}, 150.0f, KitSprites::PanelActive, 56.0f);
+    auto& retry = TextPanelButton<TextButton>(p, "RetryButton", "NoInternet_Retry", "Retry", {0.0f, -190.0f}, 150.0f, KitSprites::PanelActive, 56.0f);
     view->_retryButton = static_cast<SimpleButton*>(&retry);
     return *view;
 }

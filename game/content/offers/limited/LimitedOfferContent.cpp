@@ -27,6 +27,7 @@ namespace {
 
 using Engine::Color;
 using KitWidgets::Place;
+using KitWidgets::TextPanelButton;
 using Paint::Circle;
 using Paint::Polygon;
 using Paint::RoundedBox;
@@ -62,40 +63,11 @@ std::shared_ptr<Engine::Sprite> Badge(std::string_view path) {
     return c.ToSprite(path);
 }
 
-// The popup's root: a dimmed full-screen layer that takes every tap under the panel.
-Engine::GameObject& Root(Engine::Transform& canvas) {
-    Engine::GameObject* root = Engine::GameObject::Create("LimitedOfferPopup", &canvas);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
-    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
-    rect.SetSizeDelta(Engine::Vector2(0.0f));
-    root->AddComponent<Engine::Image>()->SetColor(DimColor);
-    root->SetActive(false);
-    return *root;
-}
-
 Engine::GameObject& Box(Engine::Transform& parent, const char* name, Engine::Vector2 size, Engine::Vector2 position, Color color) {
     Engine::GameObject* box = Engine::GameObject::Create(name, &parent);
     Place(*box, size, position);
     box->AddComponent<Engine::Image>()->SetColor(color);
     return *box;
-}
-
-TextButton& Button(Engine::Transform& parent, const std::string& name, const std::string& id, const std::string& text,
-                   Engine::Vector2 position, float height, std::string_view sprite, float fontSize) {
-    Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
-    Place(*object, {400.0f, height}, position);
-    auto* background = object->AddComponent<Engine::Image>();
-    Engine::Label* label = KitWidgets::Label(object->GetTransform(), name + "Label", fontSize, true, {0.0f, 0.0f}, {900.0f, fontSize * 1.5f});
-    label->SetText(text);
-    auto* button = object->AddComponent<TextButton>();
-    KitWidgets::SetUpPanelButton(*button, *background, *label, sprite, 56);
-    button->_text = text;
-    if (!id.empty()) {
-        auto* view = object->AddComponent<LocalizedButtonView>();
-        view->_id = id;
-        view->_button = button;
-    }
-    return *button;
 }
 
 } // namespace
@@ -116,7 +88,7 @@ void Sprites::Register() {
 LimitedOfferPopupView& Build(Engine::Transform& canvas) {
     KitSprites::Register();
     Sprites::Register();
-    Engine::GameObject& root = Root(canvas);
+    Engine::GameObject& root = KitWidgets::PopupRoot("LimitedOfferPopup", canvas, DimColor);
     auto* view = root.AddComponent<LimitedOfferPopupView>();
     // Fades in while the panel pops up.
     auto* group = root.AddComponent<Engine::CanvasGroup>();
@@ -161,8 +133,8 @@ LimitedOfferPopupView& Build(Engine::Transform& canvas) {
         view->_hatsImages.push_back(KitWidgets::Icon(hatSlot.GetTransform(), KitSprites::Circle, {150.0f, 150.0f}, {0.0f, 0.0f}));
     }
 
-    view->_ctaButton = &Button(p, "BuyButton", "", "Buy now", {0.0f, -540.0f}, 150.0f, KitSprites::PanelSelected, 60.0f);
-    view->_closeButton = &Button(root.GetTransform(), "CloseButton", "", "X", {400.0f, 760.0f}, 110.0f, KitSprites::PanelDisabled, 56.0f);
+    view->_ctaButton = &TextPanelButton<TextButton>(p, "BuyButton", "", "Buy now", {0.0f, -540.0f}, 150.0f, KitSprites::PanelSelected, 60.0f);
+    view->_closeButton = &TextPanelButton<TextButton>(root.GetTransform(), "CloseButton", "", "X", {400.0f, 760.0f}, 110.0f, KitSprites::PanelDisabled, 56.0f);
     return *view;
 }
 

@@ -52,12 +52,7 @@ void RegisterAssets() {
 MonstersOfferPopupView& Build(Engine::Transform& canvas, int slots) {
     RegisterAssets();
     slots = std::max(slots, 1);
-    Engine::GameObject* root = Engine::GameObject::Create("MonstersOfferPopup", &canvas);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
-    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
-    rect.SetSizeDelta(Engine::Vector2(0.0f));
-    root->AddComponent<Engine::Image>()->SetColor(DimColor);
-    root->SetActive(false);
+    Engine::GameObject* root = &KitWidgets::PopupRoot("MonstersOfferPopup", canvas, DimColor);
     auto* view = root->AddComponent<MonstersOfferPopupView>();
     view->_canvasGroup = root->AddComponent<Engine::CanvasGroup>();
 
@@ -83,21 +78,8 @@ MonstersOfferPopupView& Build(Engine::Transform& canvas, int slots) {
         view->_monstersImages.emplace_back(picture);
     }
 
-    Engine::GameObject* ctaObject = Engine::GameObject::Create("GetButton", &p);
-    Place(*ctaObject, {460.0f, 170.0f}, {0.0f, -220.0f});
-    auto* ctaImage = ctaObject->AddComponent<Engine::Image>();
-    Engine::Label* ctaLabel = KitWidgets::Label(ctaObject->GetTransform(), "GetLabel", 64.0f, true, {0.0f, 0.0f}, {900.0f, 96.0f});
-    auto* cta = ctaObject->AddComponent<CtaButton>();
-    KitWidgets::SetUpPanelButton(*cta, *ctaImage, *ctaLabel, KitSprites::PanelSelected, 56);
-    auto* localized = ctaObject->AddComponent<LocalizedButtonView>();
-    localized->_id = "MonstersOffer_Get";
-    localized->_button = cta;
-    cta->_iconSpacing = 16;
-    cta->_videoIcon = KitWidgets::Icon(ctaObject->GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 0.0f},
-                                       Engine::Color::White(), {0.0f, 0.5f});
-    view->_ctaButton = cta;
-    view->_cancelButton = KitWidgets::PanelButton<TextButton>(p, "Common_NoThanks", {0.0f, -390.0f}, 120.0f, KitSprites::PanelDisabled,
-                                                              0.0f, 56, 44.0f);
+    view->_ctaButton = KitWidgets::VideoCtaButton(p, "MonstersOffer_Get", {0.0f, -220.0f});
+    view->_cancelButton = KitWidgets::DeclineButton(p, "Common_NoThanks", {0.0f, -390.0f});
     return *view;
 }
 

@@ -67,13 +67,7 @@ void RegisterAssets() {
 
 OneTimeOfferPopupView& Build(Engine::Transform& canvas) {
     RegisterAssets();
-    // A dimmed full-screen layer that takes every tap under the panel.
-    Engine::GameObject* root = Engine::GameObject::Create("OneTimeOfferPopup", &canvas);
-    Engine::RectTransform& rect = Engine::RectTransform::Of(*root);
-    rect.SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
-    rect.SetSizeDelta(Engine::Vector2(0.0f));
-    root->AddComponent<Engine::Image>()->SetColor(DimColor);
-    root->SetActive(false);
+    Engine::GameObject* root = &KitWidgets::PopupRoot("OneTimeOfferPopup", canvas, DimColor);
     auto* view = root->AddComponent<OneTimeOfferPopupView>();
     view->_canvasGroup = root->AddComponent<Engine::CanvasGroup>();
 
@@ -101,21 +95,8 @@ OneTimeOfferPopupView& Build(Engine::Transform& canvas) {
     hat->GetGameObject().SetName("HatImage");
     view->_image = hat;
 
-    Engine::GameObject* ctaObject = Engine::GameObject::Create("GetButton", &p);
-    Place(*ctaObject, {460.0f, 170.0f}, {0.0f, -300.0f});
-    auto* ctaImage = ctaObject->AddComponent<Engine::Image>();
-    Engine::Label* ctaLabel = KitWidgets::Label(ctaObject->GetTransform(), "GetLabel", 64.0f, true, {0.0f, 0.0f}, {900.0f, 96.0f});
-    auto* cta = ctaObject->AddComponent<CtaButton>();
-    KitWidgets::SetUpPanelButton(*cta, *ctaImage, *ctaLabel, KitSprites::PanelSelected, 56);
-    auto* localized = ctaObject->AddComponent<LocalizedButtonView>();
-    localized->_id = "OneTimeOffer_Get";
-    localized->_button = cta;
-    cta->_iconSpacing = 16;
-    cta->_videoIcon = KitWidgets::Icon(ctaObject->GetTransform(), KitSprites::VideoCamera, {72.0f, 72.0f}, {0.0f, 0.0f},
-                                       Engine::Color::White(), {0.0f, 0.5f});
-    view->_ctaButton = cta;
-    view->_cancelButton = KitWidgets::PanelButton<TextButton>(p, "Common_NoThanks", {0.0f, -470.0f}, 120.0f, KitSprites::PanelDisabled,
-                                                              0.0f, 56, 44.0f);
+    view->_ctaButton = KitWidgets::VideoCtaButton(p, "OneTimeOffer_Get", {0.0f, -300.0f});
+    view->_cancelButton = KitWidgets::DeclineButton(p, "Common_NoThanks", {0.0f, -470.0f});
     return *view;
 }
 

@@ -24,12 +24,11 @@
 #include "game/monetization/offers/onetime/OneTimeOfferSettings.h"
 #include "game/shell/events/LevelEvents.h"
 #include "game/shell/state/GameModel.h"
+#include "tests/game/support/DataFolder.h"
+#include "tests/game/support/ScriptedVideo.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,24 +45,7 @@ public:
     bool IsAvailable() override { return true; }
 };
 
-// Ready; a request waits until Finish answers it.
-class ScriptedVideo : public Game::IRewardedVideoService {
-public:
-    std::vector<std::string> Placements;
-    std::function<void(bool)> Pending;
-    void ShowRewardedVideo(Game::RewardedVideoTrigger trigger, std::function<void(bool)> callback) override {
-        ShowRewardedVideo(Game::ToString(trigger), std::move(callback));
-    }
-    void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> callback) override {
-        Placements.push_back(placement);
-        Pending = std::move(callback);
-    }
-    bool IsVideoReady() const override { return true; }
-    void Finish(bool watched) {
-        auto callback = std::move(Pending);
-        if (callback) callback(watched);
-    }
-};
+using ScriptedVideo = TestSupport::ScriptedVideo;
 
 class Recorder : public Corvane::Essence::Controller {
 public:
@@ -119,12 +101,6 @@ class OneTimeOfferFixture : public ::testing::Test {
 public:
     OneTimeOfferFixture() {
         Engine::Application::SetIsEditor(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("critterhold_onetime_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::PlayerPrefs::SetDataDirectory(dataDir);
         Engine::WallClock::SetUtcNow(Noon());
         runtime.SetFrameDelta(1.0 / 60.0);
         settings->IsEnabled = true;
@@ -135,7 +111,6 @@ public:
     ~OneTimeOfferFixture() override {
         Engine::WallClock::UseSystemClock();
         Engine::Application::SetIsEditor(false);
-        std::filesystem::remove_all(dataDir);
     }
 
     // A context (a fresh one stands for a restart: new model, catalogue and controllers over the
@@ -200,7 +175,7 @@ public:
         runtime.RunFrames(40);
     }
 
-    std::filesystem::path dataDir;
+    TestSupport::DataFolder dataDir{"critterhold_onetime_" + TestSupport::CurrentTestName()};
     Engine::Runtime runtime;
     Engine::LogCapture log;
     Context* context = nullptr;

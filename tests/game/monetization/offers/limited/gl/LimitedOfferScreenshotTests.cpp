@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Texture2D.h"
 #include "game/content/offers/limited/LimitedOfferContent.h"
+#include "tests/game/support/GameScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,8 @@
 
 namespace {
 
-struct Box {
-    float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0; // pixels from the lower left
-    int Missing = -1;
-};
+using Screenshot::Box;
+using Screenshot::Share;
 
 struct Shot {
     int ExitCode = -1;
@@ -75,15 +74,10 @@ Shot Take(const std::string& language) {
     shot.Log = text.str();
     std::istringstream lines(shot.Log);
     for (std::string line; std::getline(lines, line);) {
-        std::string name, word;
+        if (line.find("[UiScript]") == std::string::npos) continue;
         Box box;
-        if (auto at = line.find(": box "); at != std::string::npos && line.find("[UiScript]") != std::string::npos) {
-            std::istringstream(line.substr(at + 6)) >> name >> box.X0 >> box.Y0 >> box.X1 >> box.Y1;
-            shot.Boxes.emplace(name, box);
-        } else if (auto at2 = line.find(": label "); at2 != std::string::npos && line.find("[UiScript]") != std::string::npos) {
-            std::istringstream(line.substr(at2 + 8)) >> name >> box.X0 >> box.Y0 >> box.X1 >> box.Y1 >> word >> box.Missing;
-            shot.Labels.emplace(name, box);
-        }
+        if (Screenshot::ReadBox(line, ": box ", box, false)) shot.Boxes.emplace(box.Name, box);
+        else if (Screenshot::ReadBox(line, ": label ", box, true)) shot.Labels.emplace(box.Name, box);
     }
     std::filesystem::remove_all(data);
     std::filesystem::remove(path);
@@ -92,27 +86,9 @@ Shot Take(const std::string& language) {
     return shot;
 }
 
-Engine::Color At(const Engine::Texture2D& picture, int x, int y) {
-    return picture.GetPixel(std::clamp(x, 0, picture.Width() - 1), picture.Height() - 1 - std::clamp(y, 0, picture.Height() - 1));
-}
+bool Near(const Engine::Color& a, const Engine::Color& b) { return Screenshot::Near(a, b, 0.08f); }
 
-bool Near(const Engine::Color& a, const Engine::Color& b) {
-    return std::abs(a.r - b.r) < 0.08f && std::abs(a.g - b.g) < 0.08f && std::abs(a.b - b.b) < 0.08f;
-}
-
-// The share of the box's pixels the test holds true for.
-template <class Test>
-float Share(const Engine::Texture2D& picture, const Box& box, Test test) {
-    int hits = 0, all = 0;
-    for (int y = std::max(0, static_cast<int>(box.Y0)); y < std::min(picture.Height(), static_cast<int>(box.Y1)); ++y)
-        for (int x = std::max(0, static_cast<int>(box.X0)); x < std::min(picture.Width(), static_cast<int>(box.X1)); ++x) {
-            ++all;
-            hits += test(At(picture, x, y)) ? 1 : 0;
-        }
-    return all > 0 ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
-}
-
-bool IsWhite(const Engine::Color& p) { return std::min({p.r, p.g, p.b}) > 0.8f; }
+bool IsWhite(const Engine::Color& p) { return Screenshot::IsWhite(p, 0.8f); }
 
 bool Inside(const Box& inner, const Box& outer) {
     return inner.X0 >= outer.X0 - 1 && inner.Y0 >= outer.Y0 - 1 && inner.X1 <= outer.X1 + 1 && inner.Y1 <= outer.Y1 + 1;
