@@ -134,7 +134,12 @@ LimitedOfferPopupView& Build(Engine::Transform& canvas) {
     }
 
     view->_ctaButton = &TextPanelButton<TextButton>(p, "BuyButton", "", "Buy now", {0.0f, -540.0f}, 150.0f, KitSprites::PanelSelected, 60.0f);
-    view->_closeButton = &TextPanelButton<TextButton>(root.GetTransform(), "CloseButton", "", "X", {400.0f, 760.0f}, 110.0f, KitSprites::PanelDisabled, 56.0f);
+    // The close box: a small square in the panel's top right corner, clear of the title and of the
+    // HUD's gems counter above the panel.
+    TextButton& close = TextPanelButton<TextButton>(root.GetTransform(), "CloseButton", "", "X", {395.0f, 625.0f}, 110.0f,
+                                                    KitSprites::PanelDisabled, 56.0f);
+    Place(close.GetGameObject(), {110.0f, 110.0f}, {395.0f, 625.0f});
+    view->_closeButton = &close;
     return *view;
 }
 
