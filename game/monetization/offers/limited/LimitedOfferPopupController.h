@@ -63,7 +63,8 @@ private:
     std::shared_ptr<LimitedOfferService> _service;
     std::shared_ptr<PlayerStateData> _playerState;
     std::shared_ptr<IIAPService> _iapService;
-    std::shared_ptr<Corvane::Popups::IPopupsManager> _popupsManager;
+    // Held weakly: the manager owns this controller, so a strong hold would keep both alive.
+    std::weak_ptr<Corvane::Popups::IPopupsManager> _popupsManager;
     std::shared_ptr<IAssetsLoader> _assetsLoader;
     std::shared_ptr<StandInPopupAnswers> _answers;
     std::weak_ptr<void> _iapLife;
