@@ -3,6 +3,7 @@
 // level controller itself, with the levels settings authored by the test before the start. A probe
 // under the root controller journals the level's steps and the hero's death.
 #include "engine/app/Runtime.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -66,6 +67,8 @@ protected:
     // Builds the game, lets `author` change the loaded levels settings, and runs frames until the
     // first level is loaded.
     Game::GameContext& Start(const std::function<void(Game::LevelsSettings&)>& author) {
+        // The engine's generator is seeded from the clock; a fixed seed makes every run the same.
+        Engine::Random::InitState(1);
         Game::MainScene::Build(Engine::SceneManager::GetActiveScene());
         Engine::GameObject* root = Engine::GameObject::Find(Game::MainScene::ContextName);
         auto* settings = root->GetComponent<Game::SettingsContainer>();
